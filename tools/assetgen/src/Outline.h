@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Manifest.h"
+
+namespace assetgen {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+struct Size {
+    int w = 0, h = 0;
+};
+
+// "WxH"; throws std::runtime_error naming the source on anything else.
+Size parseSize(const std::string& text, const std::string& source);
+// "x,y x,y ..."; throws on a malformed point.
+std::vector<Point> parsePoints(const std::string& text, const std::string& source);
+
+// The collision outline of a picture, in its pixels from the lower-left corner: either one
+// circle or convex polygons of 3 to 8 points, so that the shapes match what is drawn.
+struct Outline {
+    bool circle = false;
+    Point centre;
+    double radius = 0;
+    std::vector<std::vector<Point>> polygons;
+};
+
+// Outline of a picture entry's shape (circle, ellipse, rect, round, star, polygon).
+Outline outlineOf(const Entry& picture);
+
+}  // namespace assetgen

@@ -1,0 +1,451 @@
+#include "Painter.h"
+
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "Colour.h"
+#include "FontFace.h"
+#include "Outline.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+Colour fillOf(const Entry& e) {
+    if (e.has("palette")) {
+        auto palette = Colour::parseList(e.get("palette"));
+        return palette[static_cast<size_t>(e.variant) % palette.size()];
+    }
+    return Colour::parseList(e.get("fill", "#cccccc")).front();
+}
+
+Colour strokeOf(const Entry& e) {
+    return e.has("outline") ? Colour::parse(e.get("outline")) : fillOf(e).darker(0.55);
+}
+
+double lineWidth(const Entry& e, double w, double h) {
+    return e.number("width", std::max(2.0, std::min(w, h) * 0.05));
+}
+
+// Fills the current path with the entry's fill (a vertical gradient when it lists two colours).
+void fillAndStroke(cairo_t* cr, const Entry& e, double w, double h) {
+    auto fills = Colour::parseList(e.get("fill", "#cccccc"));
+    if (fills.size() >= 2 && !e.has("palette")) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+        for (size_t i = 0; i < fills.size(); ++i) {
+            const Colour& c = fills[i];
+            cairo_pattern_add_color_stop_rgba(p, double(i) / double(fills.size() - 1), c.r, c.g, c.b, c.a);
+        }
+        cairo_set_source(cr, p);
+        cairo_pattern_destroy(p);
+    } else {
+        fillOf(e).use(cr);
+    }
+    cairo_fill_preserve(cr);
+    strokeOf(e).use(cr);
+    cairo_set_line_width(cr, lineWidth(e, w, h));
+    cairo_stroke(cr);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
+    for (int i = 0; i < 10; ++i) {
+        double r = (i % 2 == 0) ? outer : inner;
+        double a = -kPi / 2 + i * kPi / 5;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
+void strokeWith(cairo_t* cr, const Colour& c, double width) {
+    c.use(cr);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void fillWith(cairo_t* cr, const Colour& c) {
+    c.use(cr);
+    cairo_fill(cr);
+}
+
+// Background: gradient sky, an optional ground band and a few soft circles.
+void drawBackground(cairo_t* cr, const Entry& e, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    auto fills = Colour::parseList(e.get("fill", "#9fd8ff,#e8f6ff"));
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    for (size_t i = 0; i < fills.size(); ++i)
+        cairo_pattern_add_color_stop_rgb(p, fills.size() == 1 ? 0 : double(i) / double(fills.size() - 1),
+                                         fills[i].r, fills[i].g, fills[i].b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    for (int i = 0; i < 6; ++i) {
+        double x = w * (0.1 + 0.16 * i), y = h * (0.3 + 0.1 * ((i * 7 + e.frame) % 4));
+        cairo_arc(cr, x, y, h * 0.05 * (1 + i % 3), 0, 2 * kPi);
+        fillWith(cr, Colour{1, 1, 1, 0.25});
+    }
+    if (e.has("ground")) {
+        double top = h * e.number("groundtop", 0.72);
+        cairo_move_to(cr, 0, top);
+        for (int i = 0; i <= 8; ++i) cairo_line_to(cr, w * i / 8.0, top + ((i + e.frame) % 2 ? h * 0.02 : 0));
+        cairo_line_to(cr, w, h);
+        cairo_line_to(cr, 0, h);
+        cairo_close_path(cr);
+        fillWith(cr, Colour::parse(e.get("ground")));
+    }
+}
+
+// A princess: dress in the fill colour, arms by pose (frame), face by "face".
+void drawFigure(cairo_t* cr, const Entry& e, double w, double h) {
+    const double cx = w / 2, s = std::min(w, h * 0.6);
+    const double headY = h * 0.22, headR = s * 0.17;
+    const Colour dress = fillOf(e), skin{1.0, 0.85, 0.72}, ink{0.25, 0.12, 0.1};
+    cairo_move_to(cr, cx, headY + headR * 0.8);
+    cairo_line_to(cr, cx + s * 0.42, h * 0.95);
+    cairo_line_to(cr, cx - s * 0.42, h * 0.95);
+    cairo_close_path(cr);
+    fillWith(cr, dress);
+    double swing = (e.frame % 4) * 0.5 - 0.75;
+    for (int side : {-1, 1}) {
+        double a = kPi / 2 + side * (0.9 + side * swing);
+        cairo_move_to(cr, cx + side * s * 0.1, headY + headR * 1.6);
+        cairo_line_to(cr, cx + side * s * 0.1 + std::cos(a) * side * s * 0.35, headY + headR * 1.6 + std::sin(a) * s * 0.3);
+        strokeWith(cr, skin.darker(0.9), s * 0.06);
+    }
+    cairo_arc(cr, cx, headY, headR * 1.25, kPi, 2 * kPi);
+    fillWith(cr, Colour::parse(e.get("hair", "#8a4b1f")));
+    cairo_arc(cr, cx, headY, headR, 0, 2 * kPi);
+    fillWith(cr, skin);
+    starPath(cr, cx, headY - headR * 1.1, headR * 0.45, headR * 0.2);
+    fillWith(cr, Colour{1.0, 0.84, 0.1});
+    std::string face = e.get("face", "normal");
+    for (int side : {-1, 1}) {
+        double ex = cx + side * headR * 0.4, ey = headY - headR * 0.1;
+        if (face == "close_eye" || face == "eat_2") {
+            cairo_move_to(cr, ex - headR * 0.18, ey);
+            cairo_line_to(cr, ex + headR * 0.18, ey);
+            strokeWith(cr, ink, headR * 0.08);
+        } else {
+            cairo_arc(cr, ex, ey, headR * 0.12, 0, 2 * kPi);
+            fillWith(cr, ink);
+        }
+    }
+    double my = headY + headR * 0.45;
+    if (face == "smile" || face == "common") {
+        cairo_arc(cr, cx, my - headR * 0.15, headR * 0.35, 0.2 * kPi, 0.8 * kPi);
+        strokeWith(cr, ink, headR * 0.08);
+    } else if (face.rfind("eat", 0) == 0) {
+        ellipsePath(cr, cx, my, headR * 0.25, headR * (0.1 + 0.08 * (e.frame % 3)));
+        fillWith(cr, Colour{0.7, 0.1, 0.15});
+    } else {
+        cairo_move_to(cr, cx - headR * 0.25, my);
+        cairo_line_to(cr, cx + headR * 0.25, my);
+        strokeWith(cr, ink, headR * 0.08);
+    }
+}
+
+// A four-legged animal in profile, legs by pose (frame).
+void drawAnimal(cairo_t* cr, const Entry& e, double w, double h) {
+    const Colour body = fillOf(e), ink = strokeOf(e);
+    double step = ((e.frame % 4) - 1.5) * 0.12 * w;
+    for (int leg = 0; leg < 4; ++leg) {
+        double x = w * (0.25 + 0.15 * leg), dir = (leg % 2 ? 1 : -1);
+        cairo_move_to(cr, x, h * 0.6);
+        cairo_line_to(cr, x + dir * step * 0.5, h * 0.9);
+        strokeWith(cr, ink, std::max(2.0, w * 0.05));
+    }
+    ellipsePath(cr, w * 0.45, h * 0.55, w * 0.3, h * 0.2);
+    fillWith(cr, body);
+    ellipsePath(cr, w * 0.78, h * 0.35, w * 0.16, h * 0.16);
+    fillWith(cr, body);
+    ellipsePath(cr, w * 0.74, h * 0.22, w * 0.05, h * 0.1);
+    fillWith(cr, ink);
+    cairo_arc(cr, w * 0.84, h * 0.32, std::max(1.5, w * 0.02), 0, 2 * kPi);
+    fillWith(cr, Colour{0, 0, 0});
+    cairo_move_to(cr, w * 0.16, h * 0.5);
+    cairo_line_to(cr, w * 0.06, h * (0.3 + 0.1 * (e.frame % 2)));
+    strokeWith(cr, ink, std::max(2.0, w * 0.04));
+}
+
+void drawBalloon(cairo_t* cr, const Entry& e, double w, double h) {
+    ellipsePath(cr, w / 2, h * 0.4, w * 0.46, h * 0.38);
+    fillAndStroke(cr, e, w, h);
+    cairo_move_to(cr, w / 2, h * 0.78);
+    cairo_curve_to(cr, w * 0.4, h * 0.85, w * 0.6, h * 0.92, w / 2, h);
+    strokeWith(cr, strokeOf(e), 1.5);
+    ellipsePath(cr, w * 0.35, h * 0.25, w * 0.08, h * 0.08);
+    fillWith(cr, Colour{1, 1, 1, 0.6});
+}
+
+void drawStarSlots(cairo_t* cr, const Entry& e, double h) {
+    double r = e.number("slotsize", 45);
+    for (const auto& p : parsePoints(e.get("slots"), e.source)) {
+        starPath(cr, p.x, h - p.y, r, r * 0.45);
+        fillWith(cr, Colour{0, 0, 0, 0.25});
+        starPath(cr, p.x, h - p.y, r, r * 0.45);
+        strokeWith(cr, Colour{1, 1, 1, 0.9}, 3);
+    }
+}
+
+void pathOfOutline(cairo_t* cr, const std::vector<Point>& points, double h) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i == 0) cairo_move_to(cr, points[i].x, h - points[i].y);
+        else cairo_line_to(cr, points[i].x, h - points[i].y);
+    }
+    cairo_close_path(cr);
+}
+
+// Glyphs: white pictograms in a box of side g centred at (cx, cy).
+void drawGlyph(cairo_t* cr, const std::string& glyph, double cx, double cy, double g) {
+    const Colour white{1, 1, 1}, ink{0.2, 0.2, 0.25};
+    double u = g / 10;
+    if (glyph == "house") {
+        cairo_move_to(cr, cx - 4 * u, cy - 0.5 * u);
+        cairo_line_to(cr, cx, cy - 4.5 * u);
+        cairo_line_to(cr, cx + 4 * u, cy - 0.5 * u);
+        cairo_close_path(cr);
+        cairo_rectangle(cr, cx - 2.8 * u, cy - 0.6 * u, 5.6 * u, 4.6 * u);
+        fillWith(cr, white);
+        cairo_rectangle(cr, cx - 0.8 * u, cy + 1.2 * u, 1.6 * u, 2.8 * u);
+        fillWith(cr, ink);
+    } else if (glyph == "arrow" || glyph == "back") {
+        double d = glyph == "arrow" ? 1 : -1;
+        cairo_move_to(cr, cx - d * 3.5 * u, cy - 1.3 * u);
+        cairo_line_to(cr, cx + d * 0.5 * u, cy - 1.3 * u);
+        cairo_line_to(cr, cx + d * 0.5 * u, cy - 3.5 * u);
+        cairo_line_to(cr, cx + d * 4 * u, cy);
+        cairo_line_to(cr, cx + d * 0.5 * u, cy + 3.5 * u);
+        cairo_line_to(cr, cx + d * 0.5 * u, cy + 1.3 * u);
+        cairo_line_to(cr, cx - d * 3.5 * u, cy + 1.3 * u);
+        cairo_close_path(cr);
+        fillWith(cr, white);
+    } else if (glyph == "restart") {
+        cairo_arc(cr, cx, cy, 3 * u, -0.3 * kPi, 1.4 * kPi);
+        strokeWith(cr, white, 1.3 * u);
+        cairo_move_to(cr, cx + 1.2 * u, cy - 4.6 * u);
+        cairo_line_to(cr, cx + 4 * u, cy - 2.6 * u);
+        cairo_line_to(cr, cx + 0.9 * u, cy - 1.2 * u);
+        cairo_close_path(cr);
+        fillWith(cr, white);
+    } else if (glyph == "speaker" || glyph == "mute") {
+        cairo_move_to(cr, cx - 4 * u, cy - 1.3 * u);
+        cairo_line_to(cr, cx - 2 * u, cy - 1.3 * u);
+        cairo_line_to(cr, cx + 0.5 * u, cy - 3.8 * u);
+        cairo_line_to(cr, cx + 0.5 * u, cy + 3.8 * u);
+        cairo_line_to(cr, cx - 2 * u, cy + 1.3 * u);
+        cairo_line_to(cr, cx - 4 * u, cy + 1.3 * u);
+        cairo_close_path(cr);
+        fillWith(cr, white);
+        if (glyph == "speaker") {
+            for (double r : {2.0, 3.6}) {
+                cairo_arc(cr, cx + 0.5 * u, cy, r * u, -0.3 * kPi, 0.3 * kPi);
+                strokeWith(cr, white, 0.8 * u);
+            }
+        } else {
+            cairo_move_to(cr, cx + 1.8 * u, cy - 2 * u);
+            cairo_line_to(cr, cx + 4.4 * u, cy + 2 * u);
+            cairo_move_to(cr, cx + 4.4 * u, cy - 2 * u);
+            cairo_line_to(cr, cx + 1.8 * u, cy + 2 * u);
+            strokeWith(cr, Colour{0.9, 0.1, 0.1}, 1.0 * u);
+        }
+    } else if (glyph == "play") {
+        cairo_move_to(cr, cx - 2.5 * u, cy - 4 * u);
+        cairo_line_to(cr, cx + 4 * u, cy);
+        cairo_line_to(cr, cx - 2.5 * u, cy + 4 * u);
+        cairo_close_path(cr);
+        fillWith(cr, white);
+    } else if (glyph == "dots") {
+        for (int i = -1; i <= 1; ++i) {
+            cairo_arc(cr, cx + i * 3 * u, cy, 1.2 * u, 0, 2 * kPi);
+            fillWith(cr, white);
+        }
+    } else if (glyph == "check") {
+        cairo_move_to(cr, cx - 3.5 * u, cy);
+        cairo_line_to(cr, cx - 1 * u, cy + 2.8 * u);
+        cairo_line_to(cr, cx + 3.8 * u, cy - 3 * u);
+        strokeWith(cr, white, 1.6 * u);
+    } else if (glyph == "cross") {
+        cairo_move_to(cr, cx - 3 * u, cy - 3 * u);
+        cairo_line_to(cr, cx + 3 * u, cy + 3 * u);
+        cairo_move_to(cr, cx + 3 * u, cy - 3 * u);
+        cairo_line_to(cr, cx - 3 * u, cy + 3 * u);
+        strokeWith(cr, white, 1.6 * u);
+    } else if (glyph == "star") {
+        starPath(cr, cx, cy, 4.5 * u, 2 * u);
+        fillWith(cr, Colour{1.0, 0.85, 0.1});
+        starPath(cr, cx, cy, 4.5 * u, 2 * u);
+        strokeWith(cr, Colour{0.7, 0.45, 0.0}, 0.5 * u);
+    } else if (glyph != "none") {
+        throw std::runtime_error("unknown glyph: " + glyph);
+    }
+}
+
+}  // namespace
+
+void Painter::drawShape(cairo_t* cr, const Entry& e, double w, double h) const {
+    const std::string shape = e.get("shape", "round");
+    const double inset = lineWidth(e, w, h) / 2;
+    if (shape == "bg") {
+        drawBackground(cr, e, w, h);
+    } else if (shape == "rect") {
+        cairo_rectangle(cr, inset, inset, w - 2 * inset, h - 2 * inset);
+        fillAndStroke(cr, e, w, h);
+    } else if (shape == "round" || shape == "panel") {
+        roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, std::min(w, h) * 0.18);
+        fillAndStroke(cr, e, w, h);
+        if (shape == "panel") {
+            double m = std::min(w, h) * 0.07;
+            roundedRect(cr, m, m, w - 2 * m, h - 2 * m, std::min(w, h) * 0.12);
+            fillWith(cr, fillOf(e).lighter(0.55));
+        }
+    } else if (shape == "circle") {
+        cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - inset, 0, 2 * kPi);
+        fillAndStroke(cr, e, w, h);
+    } else if (shape == "ellipse") {
+        ellipsePath(cr, w / 2, h / 2, w / 2 - inset, h / 2 - inset);
+        fillAndStroke(cr, e, w, h);
+    } else if (shape == "star") {
+        starPath(cr, w / 2, h * 0.53, std::min(w, h) * 0.5 - inset, std::min(w, h) * 0.22);
+        fillAndStroke(cr, e, w, h);
+    } else if (shape == "polygon") {
+        pathOfOutline(cr, parsePoints(e.get("points"), e.source), h);
+        fillAndStroke(cr, e, w, h);
+    } else if (shape == "balloon") {
+        drawBalloon(cr, e, w, h);
+    } else if (shape == "figure") {
+        drawFigure(cr, e, w, h);
+    } else if (shape == "animal") {
+        drawAnimal(cr, e, w, h);
+    } else if (shape != "none") {
+        throw std::runtime_error("unknown shape: " + shape);
+    }
+    if (e.has("slots")) drawStarSlots(cr, e, h);
+}
+
+void Painter::drawLabel(cairo_t* cr, const Entry& e, double w, double h) const {
+    const std::string text = e.get("label");
+    if (text.empty()) return;
+    const std::string pos = e.get("labelpos", e.has("glyph") ? "bottom" : "center");
+    cairo_set_font_face(cr, font_.cairo());
+    double size = e.number("labelsize", std::min(h * (pos == "center" ? 0.35 : 0.22), 72.0));
+    cairo_text_extents_t ext;
+    for (;; size *= 0.9) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &ext);
+        if (ext.width <= w * 0.9 || size < 6) break;
+    }
+    double baseline = pos == "top" ? h * 0.06 - ext.y_bearing
+                      : pos == "bottom" ? h * 0.94 - (ext.height + ext.y_bearing)
+                                        : h / 2 - (ext.y_bearing + ext.height / 2);
+    cairo_move_to(cr, w / 2 - (ext.x_bearing + ext.width / 2), baseline);
+    cairo_text_path(cr, text.c_str());
+    Colour::parse(e.get("labelcolour", "#ffffff")).use(cr);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, std::max(1.0, size * 0.06));
+    Colour::parse(e.get("labeloutline", "#333333")).use(cr);
+    cairo_stroke(cr);
+}
+
+cairo_surface_t* Painter::paint(const Entry& e) const {
+    Size size = parseSize(e.get("size"), e.source);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.w, size.h);
+    cairo_t* cr = cairo_create(surface);
+    const bool hard = e.get("hard") == "1";
+    if (hard) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    double w = size.w, h = size.h;
+    try {
+        drawShape(cr, e, w, h);
+        if (e.has("glyph")) {
+            double g = std::min(w, h) * (e.has("label") ? 0.5 : 0.7);
+            drawGlyph(cr, e.get("glyph"), w / 2, e.has("label") ? h * 0.42 : h / 2, g);
+        }
+        if (!hard) drawLabel(cr, e, w, h);
+    } catch (...) {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        throw;
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+namespace {
+
+void writeJpeg(cairo_surface_t* surface, const std::string& path) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file) throw std::runtime_error(path + ": cannot write");
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr err{};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file.get());
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* px = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            row[x * 3] = (px[x] >> 16) & 0xff;
+            row[x * 3 + 1] = (px[x] >> 8) & 0xff;
+            row[x * 3 + 2] = px[x] & 0xff;
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+}
+
+}  // namespace
+
+void writePicture(cairo_surface_t* surface, const std::string& path) {
+    auto dot = path.rfind('.');
+    std::string ext = dot == std::string::npos ? "" : path.substr(dot);
+    if (ext == ".jpg" || ext == ".jpeg") {
+        writeJpeg(surface, path);
+    } else if (ext == ".png") {
+        if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error(path + ": cannot write");
+    } else {
+        throw std::runtime_error(path + ": pictures are .png or .jpg");
+    }
+}
+
+}  // namespace assetgen
