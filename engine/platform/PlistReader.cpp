@@ -1,0 +1,70 @@
+#include "platform/PlistReader.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "platform/FileUtils.h"
+
+namespace eng {
+namespace {
+
+PlistValue valueOf(const pugi::xml_node& node);
+
+// Locale-independent, unlike strtod.
+double realOf(const char* text) {
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r' || *text == '+') ++text;
+    double value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
+
+PlistValue dictOf(const pugi::xml_node& node) {
+    PlistValue::Dict entries;
+    for (auto key = node.child("key"); key; key = key.next_sibling("key")) {
+        auto value = key.next_sibling();
+        if (value && std::strcmp(value.name(), "key") != 0) entries[key.child_value()] = valueOf(value);
+    }
+    return entries;
+}
+
+PlistValue arrayOf(const pugi::xml_node& node) {
+    PlistValue::Array items;
+    for (auto child : node.children()) {
+        if (child.type() == pugi::node_element) items.push_back(valueOf(child));
+    }
+    return items;
+}
+
+PlistValue valueOf(const pugi::xml_node& node) {
+    std::string name = node.name();
+    if (name == "dict") return dictOf(node);
+    if (name == "array") return arrayOf(node);
+    if (name == "integer") return static_cast<std::int64_t>(std::strtoll(node.child_value(), nullptr, 10));
+    if (name == "real") return realOf(node.child_value());
+    if (name == "true") return true;
+    if (name == "false") return false;
+    return std::string(node.child_value());
+}
+
+}  // namespace
+
+std::optional<PlistValue> PlistReader::parse(const std::string& xml) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) return std::nullopt;
+    auto plist = document.child("plist");
+    if (!plist) return std::nullopt;
+    auto root = plist.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+    if (!root) return PlistValue(PlistValue::Dict{});
+    return valueOf(root);
+}
+
+PlistValue PlistReader::readFile(const std::string& name) {
+    auto text = FileUtils::instance().readText(name);
+    auto value = text ? parse(*text) : std::nullopt;
+    return value ? *value : PlistValue(PlistValue::Dict{});
+}
+
+}  // namespace eng
