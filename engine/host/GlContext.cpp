@@ -1,0 +1,119 @@
+#include "host/GlContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
+
+#include "base/Log.h"
+
+namespace eng {
+
+std::unique_ptr<GlContext> GlContext::create(const Options& options) {
+    std::unique_ptr<GlContext> context(new GlContext());
+    context->backend_ = options.backend;
+    bool made = options.backend == Backend::kSdl ? context->createSdl(options) : context->createEgl(options);
+    if (!made) return nullptr;
+    glDisable(GL_DEPTH_TEST);
+    return context;
+}
+
+bool GlContext::createSdl(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        eng::log("cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    sdlVideo_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | (options.window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (window_ == nullptr) {
+        eng::log("cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    sdlContext_ = SDL_GL_CreateContext(window_);
+    if (sdlContext_ == nullptr) {
+        eng::log("cannot make an OpenGL ES 2.0 context: %s", SDL_GetError());
+        return false;
+    }
+    if (options.window) SDL_GL_SetSwapInterval(1);
+    updateSize();
+    return true;
+}
+
+bool GlContext::createEgl(const Options& options) {
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    EGLDisplay display = getPlatformDisplay != nullptr
+                             ? getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)
+                             : EGL_NO_DISPLAY;
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
+        eng::log("cannot open a surfaceless EGL display");
+        return false;
+    }
+    eglDisplay_ = display;
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    eglBindAPI(EGL_OPENGL_ES_API);
+    if (!eglChooseConfig(display, configAttributes, &config, 1, &found) || found == 0) {
+        eng::log("no EGL configuration for OpenGL ES 2.0");
+        return false;
+    }
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    eglContext_ = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    if (eglContext_ == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, eglContext_)) {
+        eng::log("cannot make a surfaceless OpenGL ES 2.0 context");
+        return false;
+    }
+    width_ = options.width;
+    height_ = options.height;
+    return createOwnFramebuffer();
+}
+
+bool GlContext::createOwnFramebuffer() {
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(1, &colorBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    glGenRenderbuffers(1, &stencilBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    eng::log("the offscreen framebuffer is incomplete");
+    return false;
+}
+
+GlContext::~GlContext() {
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+    if (colorBuffer_ != 0) glDeleteRenderbuffers(1, &colorBuffer_);
+    if (stencilBuffer_ != 0) glDeleteRenderbuffers(1, &stencilBuffer_);
+    if (eglContext_ != nullptr) {
+        eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(eglDisplay_, eglContext_);
+    }
+    if (eglDisplay_ != nullptr) eglTerminate(eglDisplay_);
+    if (sdlContext_ != nullptr) SDL_GL_DeleteContext(sdlContext_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlContext::updateSize() {
+    if (window_ != nullptr) SDL_GL_GetDrawableSize(window_, &width_, &height_);
+}
+
+void GlContext::present() {
+    if (window_ != nullptr) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace eng

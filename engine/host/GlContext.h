@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace eng {
+
+// A current OpenGL ES 2.0 context with an 8-bit stencil and no depth, for both hosts.
+// Through SDL (a window, or the offscreen video driver), or EGL surfaceless with a framebuffer of
+// its own (surfaceless contexts have none by default).
+class GlContext {
+public:
+    enum class Backend { kSdl, kEglSurfaceless };
+    struct Options {
+        int width = 1024;
+        int height = 768;
+        Backend backend = Backend::kSdl;
+        // SDL only: a shown, resizable window with this title and vsync.
+        bool window = false;
+        std::string title = "My Game";
+    };
+
+    // Null, with a log line saying why, when no context can be made.
+    static std::unique_ptr<GlContext> create(const Options& options);
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    Backend backend() const { return backend_; }
+    // Size of the drawable in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Asks the window for its drawable size again (after a resize).
+    void updateSize();
+    // Where frames are drawn: 0, or the own framebuffer when surfaceless.
+    unsigned framebuffer() const { return framebuffer_; }
+    SDL_Window* window() const { return window_; }
+    // Shows the frame (window); nothing to do offscreen.
+    void present();
+
+private:
+    GlContext() = default;
+    bool createSdl(const Options& options);
+    bool createEgl(const Options& options);
+    bool createOwnFramebuffer();
+
+    Backend backend_ = Backend::kSdl;
+    int width_ = 0;
+    int height_ = 0;
+    SDL_Window* window_ = nullptr;
+    void* sdlContext_ = nullptr;
+    bool sdlVideo_ = false;
+    void* eglDisplay_ = nullptr;
+    void* eglContext_ = nullptr;
+    unsigned framebuffer_ = 0;
+    unsigned colorBuffer_ = 0;
+    unsigned stencilBuffer_ = 0;
+};
+
+}  // namespace eng

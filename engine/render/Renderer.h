@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "base/RefPtr.h"
+#include "math/Color.h"
+#include "render/BlendFunc.h"
+#include "render/ProgramState.h"
+#include "render/RenderTarget.h"
+#include "render/ShaderProgram.h"
+#include "render/SpriteQuad.h"
+#include "render/Texture2D.h"
+
+namespace eng {
+
+// The drawing queue. Nodes submit commands while the scene is visited; the queue runs in call
+// order when the frame is drawn, or at once when asked (painting executes after every dab).
+// Quads with the same texture, program and blend factors that follow each other draw in one call.
+class Renderer {
+public:
+    // The deepest clipping nesting: one stencil bit per level.
+    static constexpr int kMaxClipDepth = 8;
+
+    static Renderer& getInstance();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // World-space quads with their texture (null = plain white), program (null = the sprite
+    // program), uniform values (null = none) and blend factors.
+    void drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* texture, BlendFunc blend,
+                   const ProgramState* state = nullptr);
+    // Runs `command` at its place in the queue.
+    void addCommand(std::function<void()> command);
+
+    // Drawing between a push and its pop goes to `target`; the pop returns to the previous one.
+    void pushTarget(const RenderTarget& target);
+    void popTarget();
+    void clear(const Color4F& color);
+
+    // Clipping: what is drawn between beginClipStencil and beginClipContent marks the stencil
+    // (texels with alpha at or below the threshold do not, when it is below 1); what is drawn
+    // between beginClipContent and endClip shows only inside the mark, or only outside it.
+    bool canClip() const { return clipDepth_ < kMaxClipDepth; }
+    void beginClipStencil(float alphaThreshold);
+    void beginClipContent(bool inverted);
+    void endClip();
+
+    // Runs every queued command now, in order, and empties the queue.
+    void execute();
+    std::size_t queuedCommands() const { return commands_.size(); }
+    // Draw calls made by the last execute (a batching measure).
+    std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+    // Frees the renderer's GL objects before the context goes; the queue is dropped.
+    void releaseGlResources();
+
+private:
+    struct Command {
+        enum class Kind { kQuads, kCustom } kind = Kind::kQuads;
+        RefPtr<Texture2D> texture;
+        RefPtr<ShaderProgram> program;
+        std::vector<UniformValue> uniforms;
+        BlendFunc blend;
+        std::size_t firstQuad = 0, quadCount = 0;
+        std::function<void()> custom;
+    };
+    struct ClipLevel {
+        bool inverted = false;
+    };
+
+    Renderer() = default;
+    Texture2D* whiteTexture();
+    void drawBatch(const Command& command, const std::vector<SpriteQuad>& quads);
+    void applyTarget(const RenderTarget& target);
+    void applyClipTest();
+
+    std::vector<Command> commands_;
+    std::vector<SpriteQuad> quads_;
+    std::size_t lastDrawCalls_ = 0;
+    // Submission side.
+    int clipDepth_ = 0;
+    RefPtr<ShaderProgram> stencilProgram_;
+    float stencilThreshold_ = 1;
+    // Execution side.
+    std::vector<RenderTarget> targets_;
+    std::vector<ClipLevel> clips_;
+    float projection_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    RefPtr<Texture2D> white_;
+    std::vector<unsigned short> indices_;
+};
+
+}  // namespace eng

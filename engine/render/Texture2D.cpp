@@ -1,0 +1,80 @@
+#include "render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+#include "base/Log.h"
+#include "render/Image.h"
+
+namespace eng {
+namespace {
+
+std::vector<std::uint8_t> premultiplied(const Image& image) {
+    std::vector<std::uint8_t> out(image.getData(), image.getData() + image.getDataLength());
+    if (image.hasPremultipliedAlpha()) return out;
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        unsigned alpha = out[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((out[i + c] * alpha + 127) / 255);
+    }
+    return out;
+}
+
+}  // namespace
+
+Texture2D* Texture2D::create(const Image& image) {
+    auto* texture = new Texture2D();
+    bool ok = image.getBytesPerPixel() == 4
+                  ? texture->upload(image.getWidth(), image.getHeight(), 4, premultiplied(image).data())
+                  : texture->upload(image.getWidth(), image.getHeight(), 3, image.getData());
+    if (!ok) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createEmpty(int width, int height) {
+    auto* texture = new Texture2D();
+    if (!texture->upload(width, height, 4, nullptr)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D::~Texture2D() {
+    if (name_ != 0) glDeleteTextures(1, &name_);
+}
+
+bool Texture2D::upload(int width, int height, int bytesPerPixel, const void* pixels) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width <= 0 || height <= 0 || width > largest || height > largest) {
+        ENG_REPORT(false, "texture size %dx%d not supported (largest side %d)", width, height, largest);
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    GLenum format = bytesPerPixel == 4 ? GL_RGBA : GL_RGB;
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setLinearSampling(true);
+    return true;
+}
+
+void Texture2D::setLinearSampling(bool linear) {
+    linear_ = linear;
+    GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+}  // namespace eng

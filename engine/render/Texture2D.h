@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "math/Size.h"
+
+namespace eng {
+
+class Image;
+
+// A GL texture. RGBA pictures are premultiplied at upload, so every texture is drawn with
+// (ONE, ONE_MINUS_SRC_ALPHA) and drawing into a transparent canvas keeps a correct alpha.
+class Texture2D : public Ref {
+public:
+    static Texture2D* create(const Image& image);
+    // Uninitialised RGBA pixels, for canvases.
+    static Texture2D* createEmpty(int width, int height);
+    ~Texture2D() override;
+
+    unsigned getName() const { return name_; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // Points = pixels (content scale 1).
+    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    bool hasPremultipliedAlpha() const { return true; }
+
+    // Linear sampling by default; nearest keeps pixels sharp when scaled.
+    void setLinearSampling(bool linear);
+    bool isLinearSampling() const { return linear_; }
+
+private:
+    Texture2D() = default;
+    bool upload(int width, int height, int bytesPerPixel, const void* pixels);
+
+    unsigned name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool linear_ = true;
+};
+
+}  // namespace eng
