@@ -46,6 +46,8 @@ private:
     struct Entry;
     ActionManager() = default;
     void purgeRemoved();
+    template <class F>
+    void forEach(F&& apply);
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<std::unique_ptr<Entry>> pending_;

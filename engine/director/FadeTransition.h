@@ -16,8 +16,8 @@ public:
     void start();
     // Advances the clock; true once the fade has reached its end.
     bool advance(double dt);
-    // Outgoing leaves, then the incoming one hears that its entry finished.
-    void finish();
+    // At the end: the outgoing scene leaves (exit, then cleanup).
+    void finishOutgoing();
 
     Scene* getOutgoing() const { return outgoing_.get(); }
     Scene* getIncoming() const { return incoming_.get(); }

@@ -109,6 +109,8 @@ public:
     // Drawing: children with negative z, then draw(), then the rest. Invisible nodes draw nothing.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& renderer, const AffineTransform& world);
+    // The children and this node's own drawing under a world transform the caller chose.
+    void drawSubtree(Renderer& renderer, const AffineTransform& world);
 
     // Scheduler and action manager this node's timers and actions run on (retained; null allowed).
     void setScheduler(Scheduler* scheduler);
