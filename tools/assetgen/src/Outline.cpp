@@ -33,6 +33,20 @@ std::vector<std::vector<Point>> starPieces(double cx, double cy, double outer, d
     for (int i = 0; i < 10; i += 2) pieces.push_back({at(i + 1, inner), at(i, outer), at(i + 9, inner)});
     return pieces;
 }
+// Every turn the same way and none straight, as the physics engine needs.
+bool convex(const std::vector<Point>& polygon) {
+    int sign = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        const Point& c = polygon[(i + 2) % polygon.size()];
+        double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        int turn = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (turn == 0 || (sign != 0 && turn != sign)) return false;
+        sign = turn;
+    }
+    return true;
+}
 }  // namespace
 
 Size parseSize(const std::string& text, const std::string& source) {
@@ -87,8 +101,8 @@ Outline outlineOf(const Entry& e) {
         throw std::runtime_error(e.source + ": no collision outline for shape " + shape);
     }
     for (const auto& polygon : outline.polygons)
-        if (polygon.size() < 3 || polygon.size() > 8)
-            throw std::runtime_error(e.source + ": an outline needs 3 to 8 points");
+        if (polygon.size() < 3 || polygon.size() > 8 || !convex(polygon))
+            throw std::runtime_error(e.source + ": an outline needs 3 to 8 points, convex");
     return outline;
 }
 
