@@ -7,6 +7,9 @@
 #include <SDL.h>
 
 #include "base/Log.h"
+#include "render/ProgramCache.h"
+#include "render/Renderer.h"
+#include "render/TextureCache.h"
 
 namespace eng {
 
@@ -95,6 +98,10 @@ bool GlContext::createOwnFramebuffer() {
 }
 
 GlContext::~GlContext() {
+    // Everything that holds GL objects lets them go while the context is still current.
+    TextureCache::getInstance().removeAllTextures();
+    ProgramCache::getInstance().removeAllPrograms();
+    Renderer::getInstance().releaseGlResources();
     if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
     if (colorBuffer_ != 0) glDeleteRenderbuffers(1, &colorBuffer_);
     if (stencilBuffer_ != 0) glDeleteRenderbuffers(1, &stencilBuffer_);

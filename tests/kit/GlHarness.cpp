@@ -5,12 +5,28 @@
 #include <vector>
 
 #include "base/AutoreleasePool.h"
-#include "render/ProgramCache.h"
+#include "director/Director.h"
 #include "render/ReadPixels.h"
 #include "render/Renderer.h"
-#include "render/TextureCache.h"
 
 namespace kit {
+namespace {
+
+eng::HeadlessHost::Options frameOf(int width, int height) {
+    eng::HeadlessHost::Options options;
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
+eng::Color4B readPixel(unsigned framebuffer, int x, int y) {
+    std::uint8_t rgba[4] = {0, 0, 0, 0};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+}  // namespace
 
 GlHarness::GlHarness(int width, int height, eng::GlContext::Backend backend) {
     eng::GlContext::Options options;
@@ -20,12 +36,7 @@ GlHarness::GlHarness(int width, int height, eng::GlContext::Backend backend) {
     context_ = eng::GlContext::create(options);
 }
 
-GlHarness::~GlHarness() {
-    eng::AutoreleasePool::instance().drain();
-    eng::TextureCache::getInstance().removeAllTextures();
-    eng::ProgramCache::getInstance().removeAllPrograms();
-    eng::Renderer::getInstance().releaseGlResources();
-}
+GlHarness::~GlHarness() { eng::AutoreleasePool::instance().drain(); }
 
 eng::RenderTarget GlHarness::screen() const {
     eng::RenderTarget target;
@@ -45,16 +56,25 @@ void GlHarness::drawFrame(const std::function<void()>& draw) {
     renderer.execute();
 }
 
-eng::Color4B GlHarness::pixel(int x, int y) const {
-    std::uint8_t rgba[4] = {0, 0, 0, 0};
-    glBindFramebuffer(GL_FRAMEBUFFER, context_->framebuffer());
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return {rgba[0], rgba[1], rgba[2], rgba[3]};
-}
+eng::Color4B GlHarness::pixel(int x, int y) const { return readPixel(context_->framebuffer(), x, y); }
 
 eng::RefPtr<eng::Image> GlHarness::frame() const {
     return eng::readPixels(context_->framebuffer(), 0, 0, context_->width(), context_->height());
 }
+
+SceneHarness::SceneHarness(int width, int height) : host_(frameOf(width, height)) {
+    host_.director().getView().setDesignResolution({static_cast<float>(width), static_cast<float>(height)});
+}
+
+eng::Scene* SceneHarness::show(eng::Node* content) {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(content);
+    host_.director().runFirstScene(scene);
+    host_.step();
+    return scene;
+}
+
+eng::Color4B SceneHarness::pixel(int x, int y) const { return readPixel(host_.context().framebuffer(), x, y); }
 
 eng::Image* makePicture(int width, int height, const std::function<eng::Color4B(int x, int y)>& paint) {
     std::vector<std::uint8_t> pixels;

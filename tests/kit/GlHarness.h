@@ -6,6 +6,8 @@
 
 #include "base/RefPtr.h"
 #include "host/GlContext.h"
+#include "host/HeadlessHost.h"
+#include "node/Scene.h"
 #include "math/Color.h"
 #include "render/Image.h"
 #include "render/RenderTarget.h"
@@ -34,6 +36,23 @@ public:
 
 private:
     std::unique_ptr<eng::GlContext> context_;
+};
+
+// The headless host on a small frame whose design size equals it (one scene point = one pixel),
+// for pixel tests of scenes.
+class SceneHarness {
+public:
+    explicit SceneHarness(int width = 64, int height = 48);
+    bool ready() const { return host_.ready(); }
+    eng::HeadlessHost& host() { return host_; }
+    // Runs a scene holding `content` and draws one frame.
+    eng::Scene* show(eng::Node* content);
+    void step(int frames = 1) { host_.step(frames); }
+    // A frame pixel, y from the bottom like scene points.
+    eng::Color4B pixel(int x, int y) const;
+
+private:
+    eng::HeadlessHost host_;
 };
 
 // A width x height RGBA picture whose every pixel is `paint(x, y)` (y from the top, as rows go).

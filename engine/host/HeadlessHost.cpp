@@ -1,0 +1,80 @@
+#include "host/HeadlessHost.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "base/AutoreleasePool.h"
+#include "base/Log.h"
+#include "director/Director.h"
+#include "host/Application.h"
+#include "platform/FileUtils.h"
+#include "render/ReadPixels.h"
+
+namespace eng {
+namespace {
+
+std::unique_ptr<GlContext> offscreenContext(int width, int height) {
+    GlContext::Options options;
+    options.width = width;
+    options.height = height;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (auto context = GlContext::create(options)) return context;
+    eng::log("headless: SDL offscreen video failed, using EGL surfaceless");
+    options.backend = GlContext::Backend::kEglSurfaceless;
+    return GlContext::create(options);
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const Options& options) {
+    Director::instance().reset();
+    if (!options.assetRoot.empty()) FileUtils::instance().setAssetRoot(options.assetRoot);
+    if (!options.writablePath.empty()) FileUtils::instance().setWritablePath(options.writablePath);
+    context_ = offscreenContext(options.width, options.height);
+    if (!context_) return;
+    renderer_ = std::make_unique<SceneRenderer>(context_->framebuffer());
+    Director& director = Director::instance();
+    director.getView().setFrameSize({static_cast<float>(context_->width()), static_cast<float>(context_->height())});
+    director.setFrameRenderer(renderer_.get());
+}
+
+HeadlessHost::~HeadlessHost() {
+    Director::instance().reset();
+    AutoreleasePool::instance().drain();
+}
+
+Director& HeadlessHost::director() { return Director::instance(); }
+
+bool HeadlessHost::start(const std::function<void()>& initHook) {
+    if (initHook) initHook();
+    Application* application = Application::getRunning();
+    if (application == nullptr) {
+        eng::log("headless: no application to launch");
+        return false;
+    }
+    return application->launch();
+}
+
+void HeadlessHost::step(int frames) {
+    for (int i = 0; i < frames && ready(); ++i) Director::instance().drawFrame();
+}
+
+void HeadlessHost::advance(double seconds) {
+    step(static_cast<int>(std::lround(seconds / Director::instance().getFrameInterval())));
+}
+
+void HeadlessHost::enterBackground() {
+    if (Application* application = Application::getRunning()) application->enterBackground();
+}
+
+void HeadlessHost::enterForeground() {
+    if (Application* application = Application::getRunning()) application->enterForeground();
+}
+
+RefPtr<Image> HeadlessHost::readFrame() const {
+    if (!ready()) return {};
+    return readPixels(context_->framebuffer(), 0, 0, context_->width(), context_->height());
+}
+
+}  // namespace eng

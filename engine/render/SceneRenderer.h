@@ -1,0 +1,18 @@
+#pragma once
+
+#include "director/FrameRenderer.h"
+
+namespace eng {
+
+// Draws the director's frame into a framebuffer: black clear, the scene to show projected over the
+// scene size onto the view's viewport, the fade's veil on top, then runs the queue.
+class SceneRenderer : public FrameRenderer {
+public:
+    explicit SceneRenderer(unsigned framebuffer) : framebuffer_(framebuffer) {}
+    void renderFrame(Director& director) override;
+
+private:
+    unsigned framebuffer_;
+};
+
+}  // namespace eng
