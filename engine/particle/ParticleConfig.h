@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class PlistValue;
+
 // What a particle list describes (gravity mode). Angles in degrees, 90 = up; sizes in points;
 // colours 0..1; durations in seconds.
 struct ParticleConfig {
@@ -28,6 +30,9 @@ struct ParticleConfig {
     float endSpin = 0, endSpinVar = 0;
     int blendSrc = 1, blendDst = 771;  // ONE, ONE_MINUS_SRC_ALPHA
     std::string texture;                // picture file relative to the list
+
+    // From a particle list's dictionary; absent keys keep the defaults above.
+    static ParticleConfig fromPlist(const PlistValue& list);
 
     float effectiveEmissionRate() const {
         if (emissionRate > 0) return emissionRate;
