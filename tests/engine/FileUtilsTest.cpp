@@ -63,12 +63,17 @@ TEST_F(FileUtilsTest, ReadsBinaryBytesAndText) {
 }
 
 TEST_F(FileUtilsTest, FailedReadLogsTheRelativeNameOnce) {
+    // Names are remembered process-wide, so each run asks for new ones.
+    static int run = 0;
+    std::string missing = "pics/none here " + std::to_string(++run) + ".png";
+    std::string folder = "sound/folder " + std::to_string(run);
+    fs::create_directories(dir_ / "second" / folder);
     kit::CapturedLog log;
-    EXPECT_FALSE(FileUtils::instance().readBytes("pics/none here.png"));
-    EXPECT_FALSE(FileUtils::instance().readText("pics/none here.png"));
-    EXPECT_FALSE(FileUtils::instance().readBytes("sound"));  // a folder is not a file
-    EXPECT_EQ(log.count("\"pics/none here.png\""), 1);
-    EXPECT_EQ(log.count("\"sound\""), 1);
+    EXPECT_FALSE(FileUtils::instance().readBytes(missing));
+    EXPECT_FALSE(FileUtils::instance().readText(missing));
+    EXPECT_FALSE(FileUtils::instance().readBytes(folder));  // a folder is not a file
+    EXPECT_EQ(log.count("\"" + missing + "\""), 1);
+    EXPECT_EQ(log.count("\"" + folder + "\""), 1);
 }
 
 TEST_F(FileUtilsTest, PathRelativeToAnotherFile) {
