@@ -9,9 +9,11 @@
 #include <set>
 #include <sstream>
 
+#include "base/AutoreleasePool.h"
 #include "kit/TempDir.h"
 #include "platform/AssetCheck.h"
 #include "platform/PlistReader.h"
+#include "render/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +120,8 @@ TEST_F(GeneratedTree, PicturesHaveTheirLayoutSizes) {
         {"ui/11gold coast/well_dome_1.png", 800, 420}, {"qiuqiu/qiqiu_16.png", 36, 52},
         {"3choose_person/model_4_close_eye.png", 257, 520}, {"4map/bg1.jpg", 1024, 768},
         {"4map/bg2.jpg", 1024, 768},             {"1home_page/bg.jpg", 1024, 768},
-        {"10eat_barbecue/impact_60.png", 512, 64},
+        {"10eat_barbecue/impact_60.png", 512, 64}, {"8prepare_barbecue/boiled/drumstick_2.png", 357, 222},
+        {"10eat_barbecue/model/3/model_3_eat_2.png", 524, 680},
     };
     for (const auto& row : table) {
         auto size = pictureSize(readBytes(tree() / row.path));
@@ -126,10 +129,74 @@ TEST_F(GeneratedTree, PicturesHaveTheirLayoutSizes) {
     }
 }
 
+TEST_F(GeneratedTree, EveryPictureDecodesInTheEngine) {
+    for (const auto& path : list()) {
+        auto ext = fs::path(path).extension();
+        if (ext != ".png" && ext != ".jpg") continue;
+        std::string b = readBytes(tree() / path);
+        eng::Image* image = eng::Image::create();
+        EXPECT_TRUE(image->initWithImageData(reinterpret_cast<const std::uint8_t*>(b.data()), b.size())) << path;
+        EXPECT_EQ(std::make_pair(unsigned(image->getWidth()), unsigned(image->getHeight())), pictureSize(b)) << path;
+    }
+    eng::AutoreleasePool::instance().drain();
+}
+
+// Painting coverage counts pixels, so its target and brush have no half-transparent edge.
+TEST_F(GeneratedTree, PixelCountedPicturesUseOnlyFullOrNoAlpha) {
+    for (const char* path : {"10eat_barbecue/barbecue_2.png", "ui/pen_brush_5.png"}) {
+        std::string b = readBytes(tree() / path);
+        eng::Image* image = eng::Image::create();
+        ASSERT_TRUE(image->initWithImageData(reinterpret_cast<const std::uint8_t*>(b.data()), b.size())) << path;
+        size_t opaque = 0;
+        for (size_t i = 3; i < image->getDataLength(); i += 4) {
+            std::uint8_t a = image->getData()[i];
+            ASSERT_TRUE(a == 0 || a == 255) << path << " alpha " << int(a);
+            opaque += a == 255;
+        }
+        EXPECT_GT(opaque, 0u) << path;
+    }
+    eng::AutoreleasePool::instance().drain();
+}
+
+TEST_F(GeneratedTree, AnimationFramesDiffer) {
+    for (const char* pattern : {"1home_page/animation_%d.png", "4map/3_animation_%d.png", "2loading/loading_%d.png",
+                                "3choose_person/dog_%d.png", "2loading/animation_%d.png"}) {
+        std::set<std::string> frames;
+        for (int k = 1; k <= 3; ++k) {
+            char path[64];
+            std::snprintf(path, sizeof path, pattern, k);
+            frames.insert(readBytes(tree() / path));
+        }
+        EXPECT_EQ(frames.size(), 3u) << pattern;
+    }
+}
+
+// The grill row fills the design width: the six raw foods are 686 wide together.
+TEST_F(GeneratedTree, RawGrillFoodsAreSixHundredEightySixWide) {
+    unsigned total = 0;
+    for (int n = 1; n <= 6; ++n) total += pictureSize(readBytes(tree() / ("9barbecue/" + std::to_string(n) + "_0.png"))).first;
+    EXPECT_EQ(total, 686u);
+}
+
+TEST_F(GeneratedTree, ParticleListsNameTexturesBesideThem) {
+    int lists = 0;
+    for (const auto& path : list()) {
+        if (fs::path(path).extension() != ".plist" || path.find("article") == std::string::npos) continue;
+        ++lists;
+        auto root = eng::PlistReader::parse(readBytes(tree() / path));
+        ASSERT_TRUE(root) << path;
+        EXPECT_GT((*root)["max_particles"].asInt(), 0) << path;
+        EXPECT_EQ((*root)["start_color"].asArray().size(), 4u) << path;
+        EXPECT_TRUE(fs::is_regular_file(tree() / fs::path(path).parent_path() / (*root)["texture"].asString())) << path;
+    }
+    EXPECT_GE(lists, 3);
+}
+
 TEST_F(GeneratedTree, SoundsAreMp3FromTheFirstByte) {
     int sounds = 0;
     for (const auto& path : list()) {
-        if (fs::path(path).extension() != ".mp3") continue;
+        auto ext = fs::path(path).extension();
+        if (ext != ".mp3" && ext != ".m4a") continue;
         ++sounds;
         std::string b = readBytes(tree() / path);
         ASSERT_GT(b.size(), 4u) << path;

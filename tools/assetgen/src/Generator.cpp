@@ -13,6 +13,7 @@
 #include "FontFace.h"
 #include "Manifest.h"
 #include "Painter.h"
+#include "ParticleList.h"
 #include "ShapeList.h"
 #include "Sound.h"
 
@@ -43,6 +44,8 @@ std::vector<std::string> writeEntry(const Entry& e, const std::vector<Entry>& al
         cairo_surface_destroy(surface);
     } else if (e.kind == "sound") {
         writeMp3(synthesise(e), target);
+    } else if (e.kind == "particles") {
+        writeText(particleListDocument(e), target);
     } else if (e.kind == "shapes") {
         writeText(shapeListDocument(e, all), target);
     } else {

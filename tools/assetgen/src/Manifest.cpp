@@ -125,7 +125,7 @@ void Manifest::parseLine(const std::string& line, const std::string& source) {
             expanded += path.substr(last, groups[g].begin - last) + values.back();
             last = groups[g].end;
         }
-        entry.path = expanded + path.substr(last);
+        entry.path = substitute(expanded + path.substr(last), values);
         for (auto& [key, value] : entry.keys) value = substitute(value, values);
         if (!groups.empty()) {
             entry.variant = static_cast<int>(index.front());
