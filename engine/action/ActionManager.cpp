@@ -124,7 +124,7 @@ void ActionManager::resumeTargets(const std::vector<RefPtr<Node>>& targets) {
     for (const auto& target : targets) resumeTarget(target.get());
 }
 
-void ActionManager::update(float dt) {
+void ActionManager::update(double dt) {
     RefPtr<ActionManager> keepAlive(this);
     bool outer = !updating_;
     updating_ = true;

@@ -40,7 +40,7 @@ public:
     void resumeTargets(const std::vector<RefPtr<Node>>& targets);
 
     // Steps actions in the order they were added; finished ones are dropped after their last step.
-    void update(float dt);
+    void update(double dt);
 
 private:
     struct Entry;

@@ -60,7 +60,7 @@ double ease(Easing curve, double parameter, double t) {
         return t < 0.5 ? 0.5 * bounceIn(2 * t) : 0.5 * bounceOut(2 * t - 1) + 0.5;
     case Easing::BackIn: return t == 1 ? 1 : t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
     case Easing::BackOut: {
-        if (t == 1) return 1;
+        if (t == 0 || t == 1) return t;
         double u = t - 1;
         return u * u * ((kBackOvershoot + 1) * u + kBackOvershoot) + 1;
     }

@@ -88,7 +88,7 @@ void Director::drawFrame() {
     if (!animating_) return;
     ++frames_;
     RefPtr<Scheduler> scheduler = scheduler_;
-    scheduler->update(static_cast<float>(frameInterval_));
+    scheduler->update(frameInterval_);
     advanceTransition(frameInterval_);
     applyPendingScene();
     if (renderer_) renderer_->renderFrame(*this);

@@ -298,7 +298,7 @@ std::size_t Node::getNumberOfRunningActions() const {
 
 void Node::scheduleUpdate(int priority) {
     if (!scheduler_) return;
-    scheduler_->scheduleUpdate(this, priority, false, [this](float dt) { update(dt); });
+    scheduler_->scheduleUpdate(this, priority, false, [this](double dt) { update(static_cast<float>(dt)); });
     if (!running_) scheduler_->holdTarget(this);
 }
 

@@ -10,7 +10,7 @@ namespace eng {
 struct Scheduler::UpdateEntry {
     Ref* target;
     int priority;
-    Callback update;
+    UpdateCallback update;
     bool paused;
     bool held = false;
     bool removed = false;
@@ -70,7 +70,7 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, Ref* target) cons
     return nullptr;
 }
 
-void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback update) {
+void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, UpdateCallback update) {
     if (findUpdate(target)) return;
     auto entry = std::make_unique<UpdateEntry>(UpdateEntry{target, priority, std::move(update), paused});
     if (ticking_) {
@@ -157,8 +157,8 @@ void Scheduler::releaseTarget(Ref* target) {
     forEachOf(target, [](bool&, bool& held, bool&) { held = false; });
 }
 
-void Scheduler::update(float dt) {
-    float scaled = dt * timeScale_;
+void Scheduler::update(double dt) {
+    double scaled = dt * timeScale_;
     RefPtr<Scheduler> keepAlive(this);
     bool outer = !ticking_;
     ticking_ = true;
@@ -170,17 +170,17 @@ void Scheduler::update(float dt) {
     mergePending();
 }
 
-void Scheduler::runUpdates(float dt) {
+void Scheduler::runUpdates(double dt) {
     for (std::size_t i = 0; i < updates_.size(); ++i) {
         UpdateEntry* entry = updates_[i].get();
         if (entry->removed || entry->paused || entry->held) continue;
         RefPtr<Ref> alive(entry->target);
-        Callback update = entry->update;
+        UpdateCallback update = entry->update;
         update(dt);
     }
 }
 
-void Scheduler::runTimers(float dt) {
+void Scheduler::runTimers(double dt) {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         Timer* timer = timers_[i].get();
         if (timer->removed || timer->paused || timer->held || !timer->advance(dt)) continue;
@@ -188,7 +188,7 @@ void Scheduler::runTimers(float dt) {
         if (timer->exhausted()) timer->removed = true;
         RefPtr<Ref> alive(timer->target);
         Callback callback = timer->callback;
-        callback(dt);
+        callback(static_cast<float>(dt));
     }
 }
 

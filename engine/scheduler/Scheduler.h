@@ -17,6 +17,8 @@ namespace eng {
 class Scheduler : public Ref {
 public:
     using Callback = std::function<void(float)>;
+    // Per-frame entries get the full-precision dt (a driven scheduler or action manager keeps it).
+    using UpdateCallback = std::function<void(double)>;
     static constexpr unsigned kRepeatForever = 0xffffffffu;
     // Runs before every ordinary per-frame entry (the main action manager).
     static constexpr int kSystemPriority = -0x7fffffff;
@@ -27,14 +29,14 @@ public:
     ~Scheduler() override;
 
     // Time scale multiplies every dt this scheduler hands out.
-    void setTimeScale(float scale) { timeScale_ = scale; }
-    float getTimeScale() const { return timeScale_; }
+    void setTimeScale(double scale) { timeScale_ = scale; }
+    double getTimeScale() const { return timeScale_; }
 
     // One per-frame entry per target; scheduling again keeps the first entry.
-    void scheduleUpdate(Ref* target, int priority, bool paused, Callback update);
+    void scheduleUpdate(Ref* target, int priority, bool paused, UpdateCallback update);
     template <class T>
     void scheduleUpdate(T* target, int priority, bool paused) {
-        scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
+        scheduleUpdate(target, priority, paused, [target](double dt) { target->update(dt); });
     }
     void unscheduleUpdate(Ref* target);
     bool isUpdateScheduled(Ref* target) const;
@@ -70,13 +72,16 @@ public:
 
     // Per-frame entries by priority (negative first, then 0 in order scheduled, then positive), then timers
     // in the order scheduled. Entries made during a tick start on the next one.
-    void update(float dt);
+    void update(double dt);
 
     template <class M>
     static std::string memberKey(M member) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&member);
         std::string key = "member:";
-        for (std::size_t i = 0; i < sizeof(member); ++i) key += "0123456789abcdef"[bytes[i] >> 4], key += "0123456789abcdef"[bytes[i] & 15];
+        for (std::size_t i = 0; i < sizeof(member); ++i) {
+            key += "0123456789abcdef"[bytes[i] >> 4];
+            key += "0123456789abcdef"[bytes[i] & 15];
+        }
         return key;
     }
 
@@ -84,8 +89,8 @@ private:
     struct UpdateEntry;
     struct Timer;
     Scheduler() = default;
-    void runUpdates(float dt);
-    void runTimers(float dt);
+    void runUpdates(double dt);
+    void runTimers(double dt);
     void mergePending();
     void purgeRemoved();
     UpdateEntry* findUpdate(Ref* target) const;
@@ -93,7 +98,7 @@ private:
     template <class F>
     void forEachOf(Ref* target, F&& apply);
 
-    float timeScale_ = 1;
+    double timeScale_ = 1;
     bool ticking_ = false;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
     std::vector<std::unique_ptr<Timer>> timers_;
