@@ -26,23 +26,15 @@ Values preset(const std::string& look, const std::string& source) {
                   {"tangential_accel", 0}, {"tangential_accel_var", 0}, {"start_spin", 0}, {"start_spin_var", 90},
                   {"end_spin", 0},       {"end_spin_var", 90},   {"max_particles", 60},   {"blend_src", 770},
                   {"blend_dst", 1}};
-    if (look == "burst") return common;
-    if (look == "fire") {
-        common.insert_or_assign("angle_var", 15);
-        common.insert_or_assign("speed", 120);
-        common.insert_or_assign("gravity_y", 60);
-        common.insert_or_assign("source_var_x", 40);
-        common.insert_or_assign("start_size", 40);
-        return common;
-    }
-    if (look == "bubbles") {
-        common.insert_or_assign("duration", -1);
-        common.insert_or_assign("max_particles", 30);
-        common.insert_or_assign("life", 2);
-        common.insert_or_assign("angle_var", 20);
-        common.insert_or_assign("speed", 60);
-        common.insert_or_assign("gravity_y", 20);
-        common.insert_or_assign("blend_dst", 771);
+    static const std::map<std::string, Values> looks{
+        {"burst", {}},
+        {"fire", {{"angle_var", 15}, {"speed", 120}, {"gravity_y", 60}, {"source_var_x", 40}, {"start_size", 40}}},
+        {"bubbles", {{"duration", -1}, {"max_particles", 30}, {"life", 2}, {"angle_var", 20}, {"speed", 60},
+                     {"gravity_y", 20}, {"blend_dst", 771}}},
+    };
+    auto it = looks.find(look);
+    if (it != looks.end()) {
+        for (const auto& [key, value] : it->second) common.insert_or_assign(key, value);
         return common;
     }
     throw std::runtime_error(source + ": unknown particle look \"" + look + "\"");
