@@ -200,9 +200,27 @@ TEST_F(MixerAudio, LoopedEffectsPlayUntilStoppedAndIdsStayDistinct) {
     EXPECT_EQ(Mix_Playing(-1), 19);
     mixer.setEffectVolume(0);
     EXPECT_EQ(Mix_Playing(-1), 19);  // silent, not stopped
+    EXPECT_EQ(Mix_Volume(5, -1), 0);
+    mixer.setEffectVolume(1);
+    // The stopped first effect freed channel 0, which takes the next one, at half gain.
+    EXPECT_NE(mixer.playEffect("click.wav", false, 1, 0, 0.5f), 0u);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME);
+    mixer.setEffectVolume(0.5f);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 2);
     mixer.stopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
     mixer.stopEffect(*ids.rbegin());  // after stop all: harmless
+}
+
+TEST_F(MixerAudio, ClosesCleanlyAfterSdlHasShutDown) {
+    auto mixer = std::make_unique<eng::SdlMixerBackend>();
+    mixer->playMusic("sound/fry.m4a", true);
+    EXPECT_NE(mixer->playEffect("click.wav", true, 1, 0, 1), 0u);
+    SDL_Quit();
+    mixer.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST_F(MixerAudio, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
