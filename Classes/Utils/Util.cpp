@@ -1,0 +1,61 @@
+#include "Utils/Util.h"
+
+#include <sys/time.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Device.h"
+#include "platform/FileUtils.h"
+
+namespace {
+
+std::string localizedPath(const char* family, const char* file) {
+    std::string candidate = std::string(family) + "-" + Util::getLanguageType() + "/" + file;
+    if (eng::FileUtils::instance().exists(candidate)) return candidate;
+    return std::string(family) + "/" + file;
+}
+
+}  // namespace
+
+bool Util::isExistFile(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+const char* Util::getLanguageType() {
+    static const char* const known[] = {"zh", "fr", "it", "de", "es", "ru", "ko"};
+    std::string code = eng::Device::languageCode();
+    for (const char* language : known)
+        if (code == language) return language;
+    return "en";
+}
+
+std::string Util::getUIFilePath(const char* file) { return localizedPath("UI", file); }
+std::string Util::getContentFilePath(const char* file) { return localizedPath("Content", file); }
+
+long Util::getCurrentTime() {
+    timeval now;
+    gettimeofday(&now, nullptr);
+    // Unsigned arithmetic wraps without overflow; the cast to 32 bits signed keeps the old values.
+    std::uint32_t millis = static_cast<std::uint32_t>(now.tv_sec) * 1000u + static_cast<std::uint32_t>(now.tv_usec / 1000);
+    return static_cast<std::int32_t>(millis);
+}
+
+std::string Util::replaceStr(std::string& text, const char* from, const char* to) {
+    std::size_t fromLength = std::strlen(from);
+    if (fromLength == 0) return text;
+    std::size_t toLength = std::strlen(to);
+    for (std::size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + toLength))
+        text.replace(p, fromLength, to);
+    return text;
+}
+
+int Util::randomNum(int base, int range) {
+    float share = static_cast<float>(lrand48()) / 2147483648.0f;
+    return static_cast<int>(share * static_cast<float>(range) + static_cast<float>(base));
+}
