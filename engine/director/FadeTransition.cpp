@@ -24,7 +24,7 @@ void FadeTransition::finishOutgoing() {
 }
 
 Scene* FadeTransition::getSceneToShow() const {
-    return elapsed_ < duration_ / 2 && outgoing_ ? outgoing_.get() : incoming_.get();
+    return elapsed_ < duration_ / 2 - Scheduler::kTimeEpsilon && outgoing_ ? outgoing_.get() : incoming_.get();
 }
 
 std::uint8_t FadeTransition::getVeilOpacity() const {
