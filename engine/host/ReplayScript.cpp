@@ -86,6 +86,7 @@ std::string build(const Syntax& syntax, const std::vector<std::string>& tokens, 
 bool ReplayScript::parse(const std::string& text, const std::string& sourceName, ReplayScript& out,
                          std::string& error) {
     ReplayScript script;
+    script.source_ = sourceName;
     std::istringstream in(text);
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {

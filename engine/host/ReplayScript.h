@@ -30,9 +30,12 @@ public:
     static bool load(const std::string& path, ReplayScript& out, std::string& error);
 
     const std::vector<ReplayCommand>& commands() const { return commands_; }
+    // The name given to parse, for messages.
+    const std::string& source() const { return source_; }
 
 private:
     std::vector<ReplayCommand> commands_;
+    std::string source_;
 };
 
 }  // namespace eng

@@ -13,7 +13,7 @@ namespace uitest {
 // dispatcher when they are made.
 class Stage : public kit::EngineHarness {
 public:
-    Stage() {
+    explicit Stage(eng::Size design = {1024, 768}) : EngineHarness(design) {
         scene_ = eng::Scene::create();
         runScene(scene_.get());
     }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "host/ReplayScript.h"
+#include "input/Acceleration.h"
+#include "input/TouchEvent.h"
+
+namespace eng {
+
+// Plays a replay on the director's fixed clock, so the same file gives the same frames.
+// Every command that hands the game an event (tap, press, move, release, drag, back, tilt) posts
+// it and then runs one frame per step, so the game has seen it before the next command; `wait`
+// runs its seconds rounded to frames. The tilt reading (neutral until the first `tilt`) is posted
+// before every frame. Touches are touch 0 at design points plus the design offset.
+class ReplayPlayer {
+public:
+    struct Hooks {
+        std::function<void()> stepFrame;  // one frame: input, update, draw
+        // Saves the last drawn frame as a PNG; on failure fills the message.
+        std::function<bool(const std::string& path, std::string& error)> saveScreenshot;
+    };
+
+    explicit ReplayPlayer(Hooks hooks);
+
+    // Plays until `quit` or the last command. False when a command fails (a file that cannot be
+    // written); `error` then names the replay's line.
+    bool play(const ReplayScript& script, std::string& error);
+
+private:
+    bool run(const ReplayCommand& command, std::string& error);
+    void frames(long count);
+    void touch(TouchEvent::Code phase, const Vec2& designPoint);
+    void drag(const ReplayCommand& command);
+    long framesFor(double seconds) const;
+
+    Hooks hooks_;
+    Acceleration tilt_;
+    bool quit_ = false;
+};
+
+}  // namespace eng
