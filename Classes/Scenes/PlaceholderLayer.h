@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "node/Layer.h"
+
+namespace eng {
+class Scene;
+}
+
+// Stands in for a screen that is not built yet, so every switch and the map can run: a background,
+// the screen's name, Home (to the title screen) and Next (to the map).
+class PlaceholderLayer : public eng::Layer {
+public:
+    // `level` 0 means the screen has none.
+    static PlaceholderLayer* create(const std::string& screen, int level = 0);
+    // A new scene holding a new layer; null when the layer cannot be made.
+    static eng::Scene* scene(const std::string& screen, int level = 0);
+
+    const std::string& getScreenName() const { return screenName; }
+    int getLevel() const { return level; }
+
+    void homeClicked();
+    void nextClicked();
+
+private:
+    PlaceholderLayer(std::string screen, int screenLevel);
+    bool init() override;
+    void addButtons();
+
+    std::string screenName;
+    int level;
+};

@@ -1,0 +1,48 @@
+#include "Scenes/SceneManager.h"
+
+#include "Scenes/PlaceholderLayer.h"
+#include "base/Log.h"
+#include "director/Director.h"
+
+namespace {
+constexpr bool kFade = true;
+constexpr bool kCut = false;
+constexpr double kFadeSeconds = 1.0;
+}  // namespace
+
+void SceneManager::present(eng::Scene* scene, bool fade, const char* operation) {
+    eng::Director& director = eng::Director::instance();
+    if (!scene) {
+        eng::log("SceneManager::%s: the screen could not be built; staying on the current one", operation);
+        return;
+    }
+    if (!director.getRunningScene()) director.runFirstScene(scene);
+    else if (fade) director.replaceSceneWithFade(scene, kFadeSeconds);
+    else director.replaceScene(scene);
+}
+
+void SceneManager::gotoLoadingPage() { present(PlaceholderLayer::scene("LoadingPage"), kCut, __func__); }
+void SceneManager::gotoLoading() { present(PlaceholderLayer::scene("ProcessingPage"), kFade, __func__); }
+void SceneManager::gotoMainScene() { present(PlaceholderLayer::scene("HomeScene"), kCut, __func__); }
+void SceneManager::gotoChoosePerson() { present(PlaceholderLayer::scene("ChoosePersonLayer"), kFade, __func__); }
+void SceneManager::gotoChooseMap() { present(PlaceholderLayer::scene("ChooseMapLayer"), kFade, __func__); }
+void SceneManager::gotoMaze(int level) { present(PlaceholderLayer::scene("MazeGameLayer", level), kFade, __func__); }
+void SceneManager::gotoShellBeach() { present(PlaceholderLayer::scene("ShellBeachLayer"), kFade, __func__); }
+void SceneManager::gotoFindCrab() { present(PlaceholderLayer::scene("FindCrabLayer"), kFade, __func__); }
+void SceneManager::gotoSelectBBQ() { present(PlaceholderLayer::scene("BBQSelectLayer"), kFade, __func__); }
+void SceneManager::gotoBBQWash() { present(PlaceholderLayer::scene("BBQWashLayer"), kFade, __func__); }
+void SceneManager::gotoBBQCut() { present(PlaceholderLayer::scene("BBQCutLayer"), kFade, __func__); }
+void SceneManager::gotoBBQStri() { present(PlaceholderLayer::scene("BBQStriLayer"), kFade, __func__); }
+void SceneManager::gotoBBQBarbeque() { present(PlaceholderLayer::scene("BBQBarbequeLayer"), kFade, __func__); }
+void SceneManager::gotoBBQEatGame() { present(PlaceholderLayer::scene("BBQEatGamelayer"), kFade, __func__); }
+
+void SceneManager::gotoGoldcoast(int level) {
+    present(PlaceholderLayer::scene("GoldCoastlayer", level), kFade, __func__);
+}
+
+void SceneManager::gotoPuzzle() { present(PlaceholderLayer::scene("PuzlleLayer"), kFade, __func__); }
+void SceneManager::gotoFindCandyLayer() { present(PlaceholderLayer::scene("CandyLayer"), kFade, __func__); }
+void SceneManager::gotoMakeCandyLayer() { present(PlaceholderLayer::scene("MakeCandyLayer"), kFade, __func__); }
+void SceneManager::gotoCatchFishLayer() { present(PlaceholderLayer::scene("CatchFishLayer"), kFade, __func__); }
+void SceneManager::gotoCleanupLayer() { present(PlaceholderLayer::scene("CleanUpFactory"), kFade, __func__); }
+void SceneManager::gotoCandyPlayLayer() { present(PlaceholderLayer::scene("CandyPlayLayer"), kFade, __func__); }
