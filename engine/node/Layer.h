@@ -1,15 +1,14 @@
 #pragma once
 
 #include "base/RefPtr.h"
+#include "input/AccelerationListener.h"
+#include "input/TouchListener.h"
 #include "node/Node.h"
 
 namespace eng {
 
 class Touch;
 class TouchEvent;
-class TouchListener;
-class AccelerationListener;
-struct Acceleration;
 
 // A full-scene node positioned by its lower-left corner, with built-in touch and tilt handling.
 class Layer : public Node {
