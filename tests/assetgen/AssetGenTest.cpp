@@ -192,6 +192,40 @@ TEST_F(GeneratedTree, ParticleListsNameTexturesBesideThem) {
     EXPECT_GE(lists, 3);
 }
 
+// The cutting step lays pieces out from the list: every key it reads is there, the slices tile
+// the food from left to right, and each knife placement lies inside the dashed-line picture.
+TEST_F(GeneratedTree, CutLineListMatchesTheFoodPictures) {
+    auto root = eng::PlistReader::parse(readBytes(tree() / "8prepare_barbecue/CutLinePlist.plist"));
+    ASSERT_TRUE(root);
+    for (const std::string food : {"broccoli", "meat", "potato"}) {
+        const auto& entry = (*root)[food];
+        ASSERT_FALSE(entry.isNone()) << food;
+        const std::string folder = (tree() / "8prepare_barbecue/cut/").string();
+        auto [lineW, lineH] = pictureSize(readBytes(folder + food + "_line.png"));
+        ASSERT_GT(lineW, 0u) << food;
+        EXPECT_FALSE(entry["knife"].isNone()) << food;
+        const eng::Vec2 line = entry["line"].asPoint(), reference = entry[food + "0"].asPoint();
+        float right = line.x - lineW / 2.f;
+        for (int i = 1; i <= 4; ++i) {
+            ASSERT_FALSE(entry[food + std::to_string(i)].isNone()) << food << i;
+            eng::Vec2 centre = entry[food + std::to_string(i)].asPoint() - reference + line;
+            auto [w, h] = pictureSize(readBytes(folder + food + "_" + std::to_string(i) + ".png"));
+            EXPECT_LE(centre.x - w / 2.f, right + 0.5f) << food << i << " leaves a gap";
+            EXPECT_GT(centre.x + w / 2.f, right) << food << i << " is out of order";
+            EXPECT_EQ(h, lineH) << food << i;
+            right = centre.x + w / 2.f;
+        }
+        EXPECT_NEAR(right, line.x + lineW / 2.f, 0.5f) << food;
+        for (int j = 1; j <= 3; ++j) {
+            const auto& state = entry["line" + std::to_string(j)];
+            float blade = state["rotation"].asFloat() + 20.2f;
+            EXPECT_TRUE(blade >= 5 && blade <= 60) << food << " line " << j;
+            eng::Vec2 pos = state["pos"].asPoint();
+            EXPECT_TRUE(pos.x > 0 && pos.x < lineW && pos.y > 0 && pos.y < lineH) << food << " line " << j;
+        }
+    }
+}
+
 TEST_F(GeneratedTree, SoundsAreMp3FromTheFirstByte) {
     int sounds = 0;
     for (const auto& path : list()) {

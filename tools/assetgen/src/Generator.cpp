@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "BitmapFont.h"
+#include "CutFood.h"
 #include "FontFace.h"
 #include "Manifest.h"
 #include "Painter.h"
@@ -44,6 +45,10 @@ std::vector<std::string> writeEntry(const Entry& e, const std::vector<Entry>& al
         cairo_surface_destroy(surface);
     } else if (e.kind == "sound") {
         writeMp3(synthesise(e), target);
+    } else if (e.kind == "cutfood") {
+        return writeCutFood(e, font, root);
+    } else if (e.kind == "cutlines") {
+        writeText(cutLineDocument(e, all), target);
     } else if (e.kind == "particles") {
         writeText(particleListDocument(e), target);
     } else if (e.kind == "shapes") {
