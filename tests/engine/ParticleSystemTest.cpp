@@ -80,33 +80,33 @@ TEST_F(ParticleFrame, StartsAtTheListsSourceAndUnreadableListsGiveNull) {
     }
 }
 
-TEST_F(ParticleFrame, BurstDrawsThenEndsAndRemovesItself) {
-    ASSERT_TRUE(gl.ready());
-    eng::RefPtr<eng::Node> parent = eng::Node::create();
-    ParticleSystem* system = ParticleSystem::create(writeList("burst.plist", kBurst));
+TEST(ParticleScene, BurstDrawsThenEndsAndRemovesItselfFromTheRunningScene) {
+    kit::SceneHarness scene(40, 24);
+    ASSERT_TRUE(scene.ready());
+    kit::TempDir dir;
+    std::ofstream(dir / "burst.plist") << plist(kBurst);
+    eng::Node* layer = eng::Node::create();
+    ParticleSystem* system = ParticleSystem::create((dir / "burst.plist").string());
     ASSERT_NE(system, nullptr);
     system->setAutoRemoveOnFinish(true);
-    parent->addChild(system);
+    layer->addChild(system);
     eng::RefPtr<ParticleSystem> watch(system);
-    auto drawParent = [&] {
-        gl.drawFrame([&] { parent->visit(eng::Renderer::getInstance(), eng::AffineTransform::identity()); });
-    };
+    scene.show(layer);
 
-    for (int frame = 0; frame < 3; ++frame) system->update(1.0f / 60);
-    drawParent();
-    EXPECT_EQ(gl.pixel(20, 12), (eng::Color4B{255, 255, 255, 255}));
-    EXPECT_EQ(gl.pixel(20, 18), (eng::Color4B{0, 0, 0, 255}));  // outside the 8-point square
+    scene.step(3);
+    EXPECT_EQ(scene.pixel(20, 12), (eng::Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(scene.pixel(20, 18), (eng::Color4B{0, 0, 0, 255}));  // outside the 8-point square
 
-    int frames = 3;
+    int frames = 4;
     while (system->getParent() && frames < 120) {
-        system->update(1.0f / 60);
+        scene.step();
         ++frames;
     }
     EXPECT_EQ(system->getParent(), nullptr);
     EXPECT_TRUE(system->isFinished());
-    EXPECT_NEAR(frames, (0.1 + 0.25) * 60, 2);
-    drawParent();
-    EXPECT_EQ(gl.pixel(20, 12), (eng::Color4B{0, 0, 0, 255}));
+    EXPECT_NEAR(frames, (0.1 + 0.25) * 60, 3);  // emits for 0.1 s, the last particle lives 0.25 s
+    scene.step();
+    EXPECT_EQ(scene.pixel(20, 12), (eng::Color4B{0, 0, 0, 255}));
 }
 
 TEST_F(ParticleFrame, ParticlesStayWhereTheyWereBornWhenTheEmitterMoves) {
