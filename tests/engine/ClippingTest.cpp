@@ -6,12 +6,15 @@
 
 namespace {
 
+using kit::kBlack;
+using kit::kBlue;
+using kit::kClear;
+using kit::kGreen;
+using kit::kRed;
+using kit::kWhite;
 using eng::ClippingNode;
 using eng::Color4B;
 using eng::Sprite;
-
-constexpr Color4B kBlack{0, 0, 0, 255};
-constexpr Color4B kRed{255, 0, 0, 255};
 
 class ClippingTest : public ::testing::Test {
 protected:

@@ -12,13 +12,17 @@
 
 namespace {
 
+using kit::kBlack;
+using kit::kBlue;
+using kit::kClear;
+using kit::kGreen;
+using kit::kRed;
+using kit::kWhite;
 using eng::BlendFunc;
 using eng::Color4B;
 using eng::Rect;
 using eng::Renderer;
 using eng::SpriteQuad;
-
-constexpr Color4B kWhite{255, 255, 255, 255};
 
 void drawRect(const Rect& rect, eng::Texture2D* texture, Color4B color = kWhite,
               BlendFunc blend = BlendFunc::premultiplied(), const eng::ProgramState* state = nullptr) {

@@ -10,12 +10,15 @@
 
 namespace {
 
+using kit::kBlack;
+using kit::kBlue;
+using kit::kClear;
+using kit::kGreen;
+using kit::kRed;
+using kit::kWhite;
 using eng::Color4B;
 using eng::RenderTexture;
 using eng::Sprite;
-
-constexpr Color4B kClear{0, 0, 0, 0};
-constexpr Color4B kRed{255, 0, 0, 255};
 
 // The pixel of an upright RGBA image at (x, y) counted from its top-left corner.
 Color4B at(const eng::Image& image, int x, int y) {

@@ -10,14 +10,14 @@
 
 namespace {
 
+using kit::kBlack;
+using kit::kBlue;
+using kit::kClear;
+using kit::kGreen;
+using kit::kRed;
+using kit::kWhite;
 using eng::Color4B;
 using eng::Sprite;
-
-constexpr Color4B kBlack{0, 0, 0, 255};
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
 
 class SpriteTest : public ::testing::Test {
 protected:

@@ -1,0 +1,102 @@
+#include "host/WindowHost.h"
+
+#include "base/AutoreleasePool.h"
+#include "base/Log.h"
+#include "director/Director.h"
+#include "host/Application.h"
+#include "render/ReadPixels.h"
+
+namespace eng {
+namespace {
+
+Size frameSizeOf(const GlContext& context) {
+    return {static_cast<float>(context.width()), static_cast<float>(context.height())};
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const Options& options) {
+    Director::instance().reset();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a headless host before us may have forced offscreen
+    GlContext::Options gl;
+    gl.width = options.width;
+    gl.height = options.height;
+    gl.window = true;
+    gl.title = options.title;
+    context_ = GlContext::create(gl);
+    if (!context_) return;
+    renderer_ = std::make_unique<SceneRenderer>(context_->framebuffer());
+    Director::instance().getView().setFrameSize(frameSizeOf(*context_));
+    Director::instance().setFrameRenderer(renderer_.get());
+}
+
+WindowHost::~WindowHost() {
+    Director::instance().reset();
+    AutoreleasePool::instance().drain();
+}
+
+bool WindowHost::start(const std::function<void()>& initHook) {
+    if (initHook) initHook();
+    Application* application = Application::getRunning();
+    if (application == nullptr) {
+        eng::log("window: no application to launch");
+        return false;
+    }
+    return application->launch();
+}
+
+void WindowHost::run(long frames) {
+    Director& director = Director::instance();
+    for (long done = 0; ready() && !closed_ && !director.isRunLoopEnded() && (frames < 0 || done < frames); ++done) {
+        Uint64 frameStart = SDL_GetTicks64();
+        pollEvents();
+        if (closed_) break;
+        director.drawFrame();
+        if (done + 1 == frames) lastFrame_ = readPixels(context_->framebuffer(), 0, 0, context_->width(), context_->height());
+        context_->present();
+        pace(frameStart);
+    }
+}
+
+void WindowHost::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) closed_ = true;
+        if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window);
+        if (event.type == SDL_APP_WILLENTERBACKGROUND) setBackground(true);
+        if (event.type == SDL_APP_DIDENTERFOREGROUND) setBackground(false);
+        if (handler_) handler_(event);
+    }
+}
+
+void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
+        case SDL_WINDOWEVENT_RESTORED: setBackground(false); break;
+        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            context_->updateSize();
+            Director::instance().getView().setFrameSize(frameSizeOf(*context_));
+            break;
+        default: break;
+    }
+}
+
+void WindowHost::setBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    Application* application = Application::getRunning();
+    if (application == nullptr) return;
+    background ? application->enterBackground() : application->enterForeground();
+}
+
+void WindowHost::pace(Uint64 frameStart) {
+    // Vsync normally paces the swap; without it (or when minimised) sleep out the frame interval.
+    auto interval = static_cast<Uint64>(Director::instance().getFrameInterval() * 1000.0);
+    Uint64 spent = SDL_GetTicks64() - frameStart;
+    if (SDL_GL_GetSwapInterval() == 0 || background_) {
+        if (spent < interval) SDL_Delay(static_cast<Uint32>(interval - spent));
+    }
+}
+
+}  // namespace eng
