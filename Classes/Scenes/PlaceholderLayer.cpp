@@ -3,8 +3,6 @@
 #include "Items/GameController.h"
 #include "Scenes/SceneManager.h"
 #include "Utils/WKVisibleRect.h"
-#include "input/AccelerationListener.h"
-#include "input/TouchListener.h"
 #include "node/Scene.h"
 #include "sprite/ColorLayer.h"
 #include "text/TrueTypeLabel.h"
@@ -27,10 +25,6 @@ eng::MenuItemSprite* button(const std::string& text) {
                                        caption(text, 40, eng::Color3B{255, 220, 120}));
 }
 }  // namespace
-
-// The listener headers complete the types the engine's layer holds, for its constructor.
-PlaceholderLayer::PlaceholderLayer(std::string screen, int screenLevel)
-    : screenName(std::move(screen)), level(screenLevel) {}
 
 PlaceholderLayer* PlaceholderLayer::create(const std::string& screen, int level) {
     auto* layer = new PlaceholderLayer(screen, level);

@@ -24,7 +24,7 @@ public:
     void nextClicked();
 
 private:
-    PlaceholderLayer(std::string screen, int screenLevel);
+    PlaceholderLayer(std::string screen, int screenLevel) : screenName(std::move(screen)), level(screenLevel) {}
     bool init() override;
     void addButtons();
 
