@@ -119,16 +119,6 @@ cairo_surface_t* linePicture(const Entry& e, const Cut& cut, const FontFace& fon
     return s;
 }
 
-void save(cairo_surface_t* s, const std::string& path) {
-    try {
-        writePicture(s, path);
-    } catch (...) {
-        cairo_surface_destroy(s);
-        throw;
-    }
-    cairo_surface_destroy(s);
-}
-
 }  // namespace
 
 std::vector<std::string> writeCutFood(const Entry& e, const FontFace& font, const std::string& root) {
@@ -136,10 +126,10 @@ std::vector<std::string> writeCutFood(const Entry& e, const FontFace& font, cons
     std::vector<std::string> paths;
     for (int i = 1; i <= 4; ++i) {
         paths.push_back(e.path + "_" + std::to_string(i) + ".png");
-        save(slice(e, cut, i), root + "/" + paths.back());
+        savePicture(slice(e, cut, i), root + "/" + paths.back());
     }
     paths.push_back(e.path + "_line.png");
-    save(linePicture(e, cut, font), root + "/" + paths.back());
+    savePicture(linePicture(e, cut, font), root + "/" + paths.back());
     return paths;
 }
 

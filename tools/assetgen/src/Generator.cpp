@@ -35,14 +35,7 @@ std::vector<std::string> writeEntry(const Entry& e, const std::vector<Entry>& al
                                     const std::string& root) {
     const std::string target = root + "/" + e.path;
     if (e.kind == "picture") {
-        cairo_surface_t* surface = Painter(font).paint(e);
-        try {
-            writePicture(surface, target);
-        } catch (...) {
-            cairo_surface_destroy(surface);
-            throw;
-        }
-        cairo_surface_destroy(surface);
+        savePicture(Painter(font).paint(e), target);
     } else if (e.kind == "sound") {
         writeMp3(synthesise(e), target);
     } else if (e.kind == "cutfood") {

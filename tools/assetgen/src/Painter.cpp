@@ -433,8 +433,6 @@ void writeJpeg(cairo_surface_t* surface, const std::string& path) {
     jpeg_destroy_compress(&info);
 }
 
-}  // namespace
-
 void writePicture(cairo_surface_t* surface, const std::string& path) {
     auto dot = path.rfind('.');
     std::string ext = dot == std::string::npos ? "" : path.substr(dot);
@@ -446,6 +444,18 @@ void writePicture(cairo_surface_t* surface, const std::string& path) {
     } else {
         throw std::runtime_error(path + ": pictures are .png or .jpg");
     }
+}
+
+}  // namespace
+
+void savePicture(cairo_surface_t* surface, const std::string& path) {
+    try {
+        writePicture(surface, path);
+    } catch (...) {
+        cairo_surface_destroy(surface);
+        throw;
+    }
+    cairo_surface_destroy(surface);
 }
 
 }  // namespace assetgen

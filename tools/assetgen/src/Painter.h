@@ -23,7 +23,7 @@ private:
     const FontFace& font_;
 };
 
-// Writes a surface as PNG or JPEG, by the path's extension.
-void writePicture(cairo_surface_t* surface, const std::string& path);
+// Writes a surface as PNG or JPEG, by the path's extension, and destroys it (also on failure).
+void savePicture(cairo_surface_t* surface, const std::string& path);
 
 }  // namespace assetgen
