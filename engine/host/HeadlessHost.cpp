@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "director/Director.h"
 #include "host/Application.h"
+#include "host/HostLaunch.h"
 #include "platform/FileUtils.h"
 #include "render/ReadPixels.h"
 
@@ -46,15 +47,7 @@ HeadlessHost::~HeadlessHost() {
 
 Director& HeadlessHost::director() { return Director::instance(); }
 
-bool HeadlessHost::start(const std::function<void()>& initHook) {
-    if (initHook) initHook();
-    Application* application = Application::getRunning();
-    if (application == nullptr) {
-        eng::log("headless: no application to launch");
-        return false;
-    }
-    return application->launch();
-}
+bool HeadlessHost::start(const std::function<void()>& initHook) { return launchRunningApplication(initHook); }
 
 void HeadlessHost::step(int frames) {
     for (int i = 0; i < frames && ready(); ++i) Director::instance().drawFrame();

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "director/Director.h"
 #include "host/Application.h"
+#include "host/HostLaunch.h"
 #include "render/ReadPixels.h"
 
 namespace eng {
@@ -35,15 +36,7 @@ WindowHost::~WindowHost() {
     AutoreleasePool::instance().drain();
 }
 
-bool WindowHost::start(const std::function<void()>& initHook) {
-    if (initHook) initHook();
-    Application* application = Application::getRunning();
-    if (application == nullptr) {
-        eng::log("window: no application to launch");
-        return false;
-    }
-    return application->launch();
-}
+bool WindowHost::start(const std::function<void()>& initHook) { return launchRunningApplication(initHook); }
 
 void WindowHost::run(long frames) {
     Director& director = Director::instance();

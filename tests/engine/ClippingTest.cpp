@@ -6,12 +6,7 @@
 
 namespace {
 
-using kit::kBlack;
-using kit::kBlue;
-using kit::kClear;
-using kit::kGreen;
-using kit::kRed;
-using kit::kWhite;
+using namespace kit::colors;
 using eng::ClippingNode;
 using eng::Color4B;
 using eng::Sprite;

@@ -49,8 +49,8 @@ TEST(HeadlessHostTest, LaunchesStepsAFixedClockAndReadsTheFrameBack) {
     eng::RefPtr<eng::Image> frame = host.readFrame();
     ASSERT_EQ(frame->getWidth(), 200);
     ASSERT_EQ(frame->getHeight(), 100);
-    EXPECT_EQ(pixelOf(*frame, 0, 0), kit::kBlue);
-    EXPECT_EQ(pixelOf(*frame, 199, 99), kit::kBlue);
+    EXPECT_EQ(pixelOf(*frame, 0, 0), kit::colors::kBlue);
+    EXPECT_EQ(pixelOf(*frame, 199, 99), kit::colors::kBlue);
     host.enterBackground();
     host.enterForeground();
     EXPECT_EQ(app.backgrounds, 1);
@@ -88,7 +88,7 @@ TEST(WindowHostTest, DrawsFramesSendsMinimiseToTheBackgroundAndEndsOnClose) {
     ASSERT_TRUE(host.start());
     host.run(2);
     ASSERT_NE(host.lastFrame(), nullptr);
-    EXPECT_EQ(pixelOf(*host.lastFrame(), 80, 60), kit::kBlue);
+    EXPECT_EQ(pixelOf(*host.lastFrame(), 80, 60), kit::colors::kBlue);
 
     SDL_Event minimise{};
     minimise.type = SDL_WINDOWEVENT;

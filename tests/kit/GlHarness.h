@@ -15,12 +15,14 @@
 namespace kit {
 
 // Colours the pixel tests draw with and expect.
+namespace colors {
 inline constexpr eng::Color4B kBlack{0, 0, 0, 255};
 inline constexpr eng::Color4B kWhite{255, 255, 255, 255};
 inline constexpr eng::Color4B kRed{255, 0, 0, 255};
 inline constexpr eng::Color4B kGreen{0, 255, 0, 255};
 inline constexpr eng::Color4B kBlue{0, 0, 255, 255};
 inline constexpr eng::Color4B kClear{0, 0, 0, 0};
+}  // namespace colors
 
 // A headless GL context for pixel tests of the renderer, a small frame, and pixel reads.
 // Scene points map one to one onto frame pixels, origin bottom-left.
