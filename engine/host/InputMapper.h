@@ -13,18 +13,10 @@
 
 namespace eng {
 
-// What one window event asks of the game.
-struct HostCommand {
-    enum class Kind { Input, Background, Foreground, Quit };
-
-    Kind kind = Kind::Input;
-    InputEvent input;  // for Kind::Input
-};
-
 // Turns desktop events into what a phone would deliver: the left mouse button is touch 0,
 // fingers are touches 1, 2, ... (the lowest free id), focus loss cancels every live touch,
-// Escape, Backspace and the system back key give one released back key per press, the arrow
-// keys tilt, minimise/restore go to the background and back, closing the window quits.
+// Escape, Backspace and the system back key give one released back key per press, and the arrow
+// keys tilt. (The window host itself handles minimise, restore and close.)
 class InputMapper {
 public:
     // Window pixels (measured from the top) to scene points.
@@ -34,29 +26,29 @@ public:
     // are scaled from one to the other, finger positions (fractions) onto the frame.
     InputMapper(Size windowSize, Size framePixels, PixelToScene toScene);
 
-    std::vector<HostCommand> map(const SDL_Event& event);
+    std::vector<InputEvent> map(const SDL_Event& event);
 
     // The reading the arrow keys hold now; the host sends it every frame.
     Acceleration tilt() const;
 
 private:
-    void mouseButton(const SDL_MouseButtonEvent& button, std::vector<HostCommand>& out);
-    void mouseMotion(const SDL_MouseMotionEvent& motion, std::vector<HostCommand>& out);
-    void finger(const SDL_TouchFingerEvent& finger, std::vector<HostCommand>& out);
-    void key(const SDL_KeyboardEvent& key, std::vector<HostCommand>& out);
-    void window(const SDL_WindowEvent& window, std::vector<HostCommand>& out);
-    void touch(TouchEvent::Code phase, int id, const Vec2& pixel, std::vector<HostCommand>& out);
-    void cancelAll(std::vector<HostCommand>& out);
-    void goBackground(bool background, std::vector<HostCommand>& out);
+    using Out = std::vector<InputEvent>;
+    void mouseButton(const SDL_MouseButtonEvent& button, Out& out);
+    void mouseMotion(const SDL_MouseMotionEvent& motion, Out& out);
+    void finger(const SDL_TouchFingerEvent& finger, Out& out);
+    void key(const SDL_KeyboardEvent& key, Out& out);
+    void window(const SDL_WindowEvent& window, Out& out);
+    void touch(TouchEvent::Code phase, int id, const Vec2& pixel, Out& out);
+    void cancelAll(Out& out);
     int fingerId(SDL_FingerID finger);
+    Vec2 mousePixel(int x, int y) const;
 
-    Size windowSize_;
+    Vec2 pixelsPerWindowPoint_;  // above 1 on high-density screens
     Size framePixels_;
     PixelToScene toScene_;
     std::map<int, Vec2> liveTouches_;            // id -> last scene point
     std::map<SDL_FingerID, int> fingerIds_;      // SDL finger -> touch id
     bool up_ = false, down_ = false, left_ = false, right_ = false;
-    bool background_ = false;
 };
 
 }  // namespace eng

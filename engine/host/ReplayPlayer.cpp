@@ -33,7 +33,7 @@ bool ReplayPlayer::play(const ReplayScript& script, std::string& error) {
             error = script.source() + ":" + std::to_string(command.line) + ": " + reason;
             return false;
         }
-        if (quit_) break;
+        if (quit_ || Director::instance().isRunLoopEnded()) break;  // the game may quit itself
     }
     return true;
 }

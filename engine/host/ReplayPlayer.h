@@ -24,7 +24,7 @@ public:
 
     explicit ReplayPlayer(Hooks hooks);
 
-    // Plays until `quit` or the last command. False when a command fails (a file that cannot be
+    // Plays until `quit`, the last command, or the game ending the run loop. False when a command fails (a file that cannot be
     // written); `error` then names the replay's line.
     bool play(const ReplayScript& script, std::string& error);
 

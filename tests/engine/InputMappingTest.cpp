@@ -7,8 +7,7 @@
 
 namespace {
 
-using eng::HostCommand;
-using eng::TouchEvent;
+using eng::InputEvent;
 
 // The window is half the frame, so mouse positions double; scene = pixels with y flipped.
 eng::InputMapper makeMapper() {
@@ -16,15 +15,8 @@ eng::InputMapper makeMapper() {
                             [](const eng::Vec2& p) { return eng::Vec2(p.x, 768 - p.y); });
 }
 
-std::string describe(const HostCommand& command) {
-    switch (command.kind) {
-        case HostCommand::Kind::Background: return "background";
-        case HostCommand::Kind::Foreground: return "foreground";
-        case HostCommand::Kind::Quit: return "quit";
-        case HostCommand::Kind::Input: break;
-    }
-    const eng::InputEvent& e = command.input;
-    if (e.kind == eng::InputEvent::Kind::Key)
+std::string describe(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::Key)
         return "key " + std::to_string(e.keyCode) + (e.pressed ? " pressed" : " released");
     static const char* phases[] = {"began", "moved", "ended", "cancelled"};
     char text[64];
@@ -35,7 +27,7 @@ std::string describe(const HostCommand& command) {
 std::vector<std::string> play(eng::InputMapper& mapper, const std::vector<SDL_Event>& events) {
     std::vector<std::string> lines;
     for (const SDL_Event& event : events)
-        for (const HostCommand& command : mapper.map(event)) lines.push_back(describe(command));
+        for (const InputEvent& input : mapper.map(event)) lines.push_back(describe(input));
     return lines;
 }
 
@@ -76,10 +68,12 @@ SDL_Event key(Uint32 type, SDL_Scancode code, bool repeat = false) {
     return e;
 }
 
-SDL_Event window(SDL_WindowEventID id) {
+SDL_Event window(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = id;
+    e.window.data1 = data1;
+    e.window.data2 = data2;
     return e;
 }
 
@@ -129,11 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
               key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), key(SDL_KEYUP, SDL_SCANCODE_AC_BACK),
               key(SDL_KEYDOWN, SDL_SCANCODE_A), key(SDL_KEYUP, SDL_SCANCODE_A)},
              {"key 6 released", "key 6 released"}},
-        Case{"MinimiseAndRestoreSwitchTheAppOnce",
-             {window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_MINIMIZED),
-              window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_RESTORED)},
-             {"background", "foreground"}},
-        Case{"ClosingTheWindowQuits", {window(SDL_WINDOWEVENT_CLOSE)}, {"quit"}}),
+        Case{"AResizedWindowKeepsItsPixelDensity",
+             {window(SDL_WINDOWEVENT_SIZE_CHANGED, 256, 192), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
+              mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50)},
+             {"began 1 (256,576)", "began 0 (200,668)"}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Tilt, ArrowKeysSetTheReadingAndOppositeKeysCancel) {
