@@ -13,6 +13,7 @@
 #include "action/Ease.h"
 #include "action/FadeTo.h"
 #include "action/JumpTo.h"
+#include "action/MirrorX.h"
 #include "action/MoveBy.h"
 #include "action/MoveTo.h"
 #include "action/Repeat.h"
@@ -28,6 +29,7 @@
 #include "kit/EngineHarness.h"
 #include "node/Node.h"
 #include "node/Scene.h"
+#include "sprite/Sprite.h"
 
 namespace {
 
@@ -246,6 +248,16 @@ TEST_F(ActionTest, CameraOrbitSquashesEdgeOnAtNinetyDegrees) {
     node->runAction(CameraOrbit::create(0.35, 1, 0, -90, 90, 0, 0));
     harness.advance(0.35);
     EXPECT_EQ(node->getSquashX(), 1);
+}
+
+TEST_F(ActionTest, MirrorTakesTheValueFixedWhenTheSequenceWasBuilt) {
+    Sprite* card = Sprite::create();
+    scene->addChild(card);
+    auto* flip = Sequence::create({Delay::create(0.1), MirrorX::create(!card->isFlippedX())});
+    card->setFlippedX(true);
+    card->runAction(flip);
+    harness.advance(0.1);
+    EXPECT_TRUE(card->isFlippedX());
 }
 
 TEST_F(ActionTest, RunningCountIncludesPausedAndHeldActionsAndDropsFinishedOnes) {
