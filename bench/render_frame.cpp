@@ -1,0 +1,88 @@
+// Frame cost of the scene graph against the bare renderer drawing the same quads, and the cost of
+// reading a whole canvas back.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+#include "director/Director.h"
+#include "host/HeadlessHost.h"
+#include "kit/GlHarness.h"
+#include "render/Renderer.h"
+#include "sprite/RenderTexture.h"
+#include "sprite/Sprite.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+eng::HeadlessHost::Options frame() {
+    eng::HeadlessHost::Options options;
+    options.width = kWidth;
+    options.height = kHeight;
+    return options;
+}
+
+eng::Vec2 placeOf(int i, int frameNumber) {
+    return {static_cast<float>((i * 37 + frameNumber) % kWidth), static_cast<float>((i * 91) % kHeight)};
+}
+
+// N sprites of one small picture, each moved every frame by a per-frame update.
+void SceneFrame(benchmark::State& state) {
+    eng::HeadlessHost host(frame());
+    eng::RefPtr<eng::Texture2D> texture = eng::Texture2D::create(*kit::makePicture(32, 32, kit::colors::kRed));
+    eng::Scene* scene = eng::Scene::create();
+    auto count = static_cast<int>(state.range(0));
+    std::vector<eng::Sprite*> sprites;
+    for (int i = 0; i < count; ++i) {
+        sprites.push_back(eng::Sprite::createWithTexture(texture.get()));
+        scene->addChild(sprites.back());
+    }
+    int frameNumber = 0;
+    scene->schedule([&](float) {
+        ++frameNumber;
+        for (int i = 0; i < count; ++i) sprites[static_cast<std::size_t>(i)]->setPosition(placeOf(i, frameNumber));
+    }, "move");
+    host.director().runFirstScene(scene);
+    host.step(2);
+    for (auto _ : state) {
+        host.step();
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(eng::Renderer::getInstance().lastDrawCalls());
+}
+BENCHMARK(SceneFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same quads straight into the renderer: the floor the scene graph is measured against.
+void BareQuads(benchmark::State& state) {
+    kit::GlHarness gl(kWidth, kHeight);
+    eng::RefPtr<eng::Texture2D> texture = eng::Texture2D::create(*kit::makePicture(32, 32, kit::colors::kRed));
+    auto count = static_cast<int>(state.range(0));
+    std::vector<eng::SpriteQuad> quads(static_cast<std::size_t>(count));
+    int frameNumber = 0;
+    for (auto _ : state) {
+        ++frameNumber;
+        for (int i = 0; i < count; ++i) {
+            eng::Vec2 p = placeOf(i, frameNumber);
+            quads[static_cast<std::size_t>(i)] = eng::SpriteQuad::make(
+                {p.x - 16, p.y - 16, 32, 32}, eng::AffineTransform::identity(), kit::colors::kWhite);
+        }
+        gl.drawFrame([&] {
+            eng::Renderer::getInstance().drawQuads(quads.data(), quads.size(), texture.get(),
+                                                   eng::BlendFunc::premultiplied());
+        });
+        glFinish();
+    }
+}
+BENCHMARK(BareQuads)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void CanvasReadBack(benchmark::State& state) {
+    eng::HeadlessHost host(frame());
+    eng::RefPtr<eng::RenderTexture> canvas = eng::RenderTexture::create(kWidth, kHeight);
+    for (auto _ : state) benchmark::DoNotOptimize(canvas->newImage());
+}
+BENCHMARK(CanvasReadBack)->Unit(benchmark::kMillisecond);
+
+}  // namespace
