@@ -77,14 +77,15 @@ TEST(ScrollView, ScrollToPercentEasesOutAndLandsOnTheDuration) {
 TEST(ScrollView, HandlersFedFromOutsideNeedNoBegan) {
     uitest::Stage stage;
     ScrollView* view = makeView(stage, Direction::Vertical, {100, 300});
-    eng::Touch* touch = eng::Touch::create(7, {500, 500});
-    eng::TouchEvent* event = eng::TouchEvent::create(eng::TouchEvent::Code::Began, {touch});
+    // Kept like the game keeps its forwarded touch, across frames.
+    eng::RefPtr<eng::Touch> touch = eng::Touch::create(7, {500, 500});
+    eng::RefPtr<eng::TouchEvent> event = eng::TouchEvent::create(eng::TouchEvent::Code::Began, {touch.get()});
     touch->moveTo({530, 540});
-    view->onTouchMoved(touch, event);
+    view->onTouchMoved(touch.get(), event.get());
     EXPECT_EQ(view->getContainerOffset(), Vec2(0, -160)) << "moved by the delta's y only";
 
-    view->onTouchEnded(touch, event);
-    view->onTouchCancelled(touch, event);
+    view->onTouchEnded(touch.get(), event.get());
+    view->onTouchCancelled(touch.get(), event.get());
     stage.step(30);
     EXPECT_EQ(view->getContainerOffset(), Vec2(0, -160)) << "ends without a began change nothing";
 
@@ -92,13 +93,13 @@ TEST(ScrollView, HandlersFedFromOutsideNeedNoBegan) {
     stage.step(1);
     float during = view->getContainerOffset().y;
     touch->moveTo({530, 545});
-    view->onTouchMoved(touch, event);
+    view->onTouchMoved(touch.get(), event.get());
     stage.step(30);
     EXPECT_EQ(view->getContainerOffset().y, during + 5) << "a drag stops the eased scroll";
 
     view->setTouchEnabled(false);
     touch->moveTo({530, 600});
-    view->onTouchMoved(touch, event);
+    view->onTouchMoved(touch.get(), event.get());
     EXPECT_EQ(view->getContainerOffset().y, during + 5);
 }
 
