@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kit/EngineHarness.h"
+
 #include "Items/DataContainer.h"
 #include "Items/GameController.h"
 #include "Items/SingleTon.h"
@@ -45,6 +47,7 @@ TEST(GameController, SingletonIsBuiltOnce) {
 }
 
 TEST(GameController, JellyBouncesForAboutHalfASecondAndEndsSlightlyNarrow) {
+    kit::EngineHarness engine;  // drains the nodes the test makes
     DataContainer data;
     GameController controller(data, true, 1);
     eng::RefPtr<eng::ActionManager> manager = eng::ActionManager::create();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kit/EngineHarness.h"
+
 #include "Utils/VisibleRect.h"
 #include "Utils/WKVisibleRect.h"
 #include "director/Director.h"
@@ -53,6 +55,7 @@ TEST(WKVisibleRect, FrameDecidesScaleSizeAndOffsets) {
 }
 
 TEST(WKVisibleRect, EdgeFlagsMoveDesignPointsToTheVisibleEdges) {
+    kit::EngineHarness engine;  // drains the nodes the test makes
     struct Case {
         eng::Size frame;
         float x, y;
