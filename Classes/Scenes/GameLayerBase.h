@@ -5,7 +5,7 @@
 
 class AlertViewLayer;
 namespace eng {
-class Action;
+class IntervalAction;
 class Sprite;
 }  // namespace eng
 
@@ -52,7 +52,7 @@ public:
     void onResumeGame(eng::Ref* sender);
     void showConfirmDialog();
     // A fresh 0.58 s press bounce.
-    eng::Action* getJellyAction();
+    eng::IntervalAction* getJellyAction();
     // Drops the textures nothing uses any longer.
     void removeunuseCache(float dt);
 

@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "node/Layer.h"
+#include "Scenes/GameLayerBase.h"
 
 namespace eng {
 class Scene;
 }
 
-// Stands in for a screen that is not built yet, so every switch and the map can run: a background,
-// the screen's name, Home (to the title screen) and Next (to the map).
-class PlaceholderLayer : public eng::Layer {
+// Stands in for a screen that is not built yet, so every switch and the map can run: a coloured
+// background, the screen's name, and the scene base's Home (confirmed, to the title screen) and
+// Next (to the map).
+class PlaceholderLayer : public GameLayerBase {
 public:
     // `level` 0 means the screen has none.
     static PlaceholderLayer* create(const std::string& screen, int level = 0);
@@ -20,13 +21,9 @@ public:
     const std::string& getScreenName() const { return screenName; }
     int getLevel() const { return level; }
 
-    void homeClicked();
-    void nextClicked();
-
 private:
     PlaceholderLayer(std::string screen, int screenLevel) : screenName(std::move(screen)), level(screenLevel) {}
     bool init() override;
-    void addButtons();
 
     std::string screenName;
     int level;
