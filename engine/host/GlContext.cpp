@@ -7,27 +7,48 @@
 #include <SDL.h>
 
 #include "base/Log.h"
+#include "host/DriverPin.h"
 #include "render/ProgramCache.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 
 namespace eng {
+namespace {
+
+// The GL driver stays loaded for the life of the process: unloading it (SDL does at video quit and
+// when its last GL window goes, EGL at terminate) costs a reload for every context and hides the
+// driver's own allocations from leak checks. The video subsystem is restarted only to change driver
+// (no driver asked for = any but the offscreen one).
+bool startVideo(const char* wantedDriver) {
+    const char* current = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    bool fits = current != nullptr && SDL_strcmp(current, wantedDriver != nullptr ? wantedDriver : "offscreen") == 0;
+    if (wantedDriver == nullptr ? current != nullptr && !fits : fits) return true;
+    if (current != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        eng::log("cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        eng::log("cannot load the GL library: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::unique_ptr<GlContext> GlContext::create(const Options& options) {
     std::unique_ptr<GlContext> context(new GlContext());
     context->backend_ = options.backend;
     bool made = options.backend == Backend::kSdl ? context->createSdl(options) : context->createEgl(options);
     if (!made) return nullptr;
+    pinGraphicsDriver();
     glDisable(GL_DEPTH_TEST);
     return context;
 }
 
 bool GlContext::createSdl(const Options& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        eng::log("cannot start SDL video: %s", SDL_GetError());
-        return false;
-    }
-    sdlVideo_ = true;
+    if (!startVideo(SDL_GetHint(SDL_HINT_VIDEODRIVER))) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -109,10 +130,8 @@ GlContext::~GlContext() {
         eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(eglDisplay_, eglContext_);
     }
-    if (eglDisplay_ != nullptr) eglTerminate(eglDisplay_);
     if (sdlContext_ != nullptr) SDL_GL_DeleteContext(sdlContext_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlContext::updateSize() {

@@ -16,8 +16,7 @@ struct Tracked : eng::Ref {
 
 TEST(RefCounting, AutoreleasedObjectDiesAtDrainUnlessRetained) {
     bool gone = false, kept = false;
-    new Tracked(&gone);
-    static_cast<Tracked*>((new Tracked(&gone))->autorelease());
+    (new Tracked(&gone))->autorelease();
     eng::RefPtr<Tracked> holder(static_cast<Tracked*>((new Tracked(&kept))->autorelease()));
     eng::AutoreleasePool::instance().drain();
     EXPECT_TRUE(gone);
