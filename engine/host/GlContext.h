@@ -51,7 +51,6 @@ private:
     int height_ = 0;
     SDL_Window* window_ = nullptr;
     void* sdlContext_ = nullptr;
-    bool sdlVideo_ = false;
     void* eglDisplay_ = nullptr;
     void* eglContext_ = nullptr;
     unsigned framebuffer_ = 0;

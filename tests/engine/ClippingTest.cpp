@@ -94,8 +94,8 @@ TEST_F(ClippingTest, StencilChildrenMovedOrHiddenTakeEffectNextFrame) {
 }
 
 TEST_F(ClippingTest, StencilFollowsTheClipsTransformAndLifecycle) {
-    Sprite* stencil = rect(0, 0, 10, 10);
-    ClippingNode* clip = clipOverRed(stencil);
+    eng::RefPtr<Sprite> stencil = rect(0, 0, 10, 10);
+    ClippingNode* clip = clipOverRed(stencil.get());
     clip->setPosition({30, 20});  // the stencil moves with it; the content is offset too
     eng::Scene* scene = gl.show(clip);
     EXPECT_TRUE(stencil->isRunning());
@@ -110,10 +110,10 @@ TEST_F(ClippingTest, StencilFollowsTheClipsTransformAndLifecycle) {
 }
 
 TEST_F(ClippingTest, StencilThatIsAlsoAChildElsewhereKeepsItsOwnLifecycle) {
-    Sprite* shared = rect(10, 10, 10, 10);
+    eng::RefPtr<Sprite> shared = rect(10, 10, 10, 10);
     eng::Node* root = eng::Node::create();
-    root->addChild(shared);
-    ClippingNode* clip = clipOverRed(shared);
+    root->addChild(shared.get());
+    ClippingNode* clip = clipOverRed(shared.get());
     root->addChild(clip);
     eng::Scene* scene = gl.show(root);
     EXPECT_EQ(gl.pixel(15, 15), kRed);
