@@ -9,6 +9,9 @@
 
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
+#include "render/TextureCache.h"
+#include "sprite/Sprite.h"
+#include "sprite/SpriteFrameCache.h"
 
 namespace {
 
@@ -37,6 +40,27 @@ const char* Util::getLanguageType() {
 
 std::string Util::getUIFilePath(const char* file) { return localizedPath("UI", file); }
 std::string Util::getContentFilePath(const char* file) { return localizedPath("Content", file); }
+
+eng::Sprite* Util::getUISprite(const char* file) { return eng::Sprite::create(getUIFilePath(file)); }
+eng::Sprite* Util::getContentSprite(const char* file) { return eng::Sprite::create(getContentFilePath(file)); }
+
+eng::Texture2D* Util::getUITexture(const char* file) {
+    return eng::TextureCache::getInstance().addImage(getUIFilePath(file));
+}
+
+eng::Texture2D* Util::getContentTexture(const char* file) {
+    return eng::TextureCache::getInstance().addImage(getContentFilePath(file));
+}
+
+bool Util::loadUITexture(const char* language, const char* name) {
+    std::string common = std::string("UI/") + name;
+    std::string base = language ? std::string("UI-") + language + "/" + name : common;
+    // The picture goes through the engine's lookup, the list through a plain file open.
+    bool localized = eng::FileUtils::instance().exists(base + ".png") && isExistFile((base + ".plist").c_str());
+    if (!localized) base = common;
+    eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(base + ".plist", base + ".png");
+    return true;
+}
 
 long Util::getCurrentTime() {
     timeval now;

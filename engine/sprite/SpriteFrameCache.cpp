@@ -16,15 +16,21 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile) {
+    return addSpriteFramesWithFile(listFile, "");
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile, const std::string& pictureFile) {
     std::optional<std::string> text = FileUtils::instance().readText(listFile);
     std::optional<PlistValue> list = text ? PlistReader::parse(*text) : std::nullopt;
-    if (!list || list->kind() != PlistValue::Kind::Dict || (*list)["texture"].asString().empty()) {
+    bool isDict = list && list->kind() == PlistValue::Kind::Dict;
+    if (!isDict || (pictureFile.empty() && (*list)["texture"].asString().empty())) {
         ENG_REPORT(false, "frame list \"%s\" cannot be read", listFile.c_str());
         return false;
     }
-    std::string picture = (*list)["texture"].asString();
-    Texture2D* texture =
-        TextureCache::getInstance().addImage((std::filesystem::path(listFile).parent_path() / picture).string());
+    std::string picture = pictureFile.empty()
+                              ? (std::filesystem::path(listFile).parent_path() / (*list)["texture"].asString()).string()
+                              : pictureFile;
+    Texture2D* texture = TextureCache::getInstance().addImage(picture);
     if (!texture) {
         ENG_REPORT(false, "frame list \"%s\": picture \"%s\" cannot be loaded", listFile.c_str(), picture.c_str());
         return false;

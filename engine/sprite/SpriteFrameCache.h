@@ -18,6 +18,8 @@ public:
     // naming the file) when the list or its picture cannot be read; bad frames are reported and
     // skipped.
     bool addSpriteFramesWithFile(const std::string& listFile);
+    // The same with the page picture given, whatever the list names (empty: the list's own).
+    bool addSpriteFramesWithFile(const std::string& listFile, const std::string& pictureFile);
     // Null when absent.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     void removeSpriteFrames() { frames_.clear(); }

@@ -11,8 +11,13 @@
 #include <string>
 
 #include "Utils/Util.h"
+#include "kit/CapturedLog.h"
+#include "kit/GlHarness.h"
 #include "kit/TempDir.h"
 #include "platform/FileUtils.h"
+#include "render/TextureCache.h"
+#include "sprite/Sprite.h"
+#include "sprite/SpriteFrameCache.h"
 
 namespace {
 
@@ -76,6 +81,105 @@ TEST(Util, LocalizedPathsPreferTheLanguageFolder) {
     files.setSearchPaths(saved);
     EXPECT_TRUE(Util::isExistFile((dir / "UI/common.png").c_str()));
     EXPECT_FALSE(Util::isExistFile((dir / "UI/neither.png").c_str()));
+}
+
+// Asset folder and working directory at a temp folder (sheet lists are tested with a plain open),
+// with textures and frames cleared on both sides.
+class AssetScope {
+public:
+    explicit AssetScope(const std::filesystem::path& root)
+        : savedPaths_(eng::FileUtils::instance().searchPaths()), savedDir_(std::filesystem::current_path()) {
+        eng::FileUtils::instance().setSearchPaths({root.string()});
+        std::filesystem::current_path(root);
+        clearCaches();
+    }
+    ~AssetScope() {
+        clearCaches();
+        std::filesystem::current_path(savedDir_);
+        eng::FileUtils::instance().setSearchPaths(savedPaths_);
+    }
+
+private:
+    static void clearCaches() {
+        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
+        eng::TextureCache::getInstance().removeAllTextures();
+    }
+    std::vector<std::string> savedPaths_;
+    std::filesystem::path savedDir_;
+};
+
+void writePicture(const std::filesystem::path& file, int width, int height) {
+    std::filesystem::create_directories(file.parent_path());
+    eng::RefPtr<eng::Image> image(kit::makePicture(width, height, eng::Color4B{200, 40, 40, 255}));
+    ASSERT_TRUE(image->saveToFile(file.string(), false));
+}
+
+// A sheet "<base>.png" of the given width with one frame `frame`; its list names another picture,
+// which must not matter.
+void writeSheet(const std::filesystem::path& base, int width, const char* frame) {
+    writePicture(base.string() + ".png", width, 8);
+    std::ofstream(base.string() + ".plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>texture</key><string>elsewhere.png</string><key>frames</key><dict><key>"
+        << frame << "</key><string>{{0,0},{4,4}}</string></dict></dict></plist>\n";
+}
+
+TEST(Util, SpritesAndTexturesComeFromTheLocalizedPaths) {
+    kit::GlHarness gl(8, 8);
+    ASSERT_TRUE(gl.ready());
+    kit::TempDir dir;
+    writePicture(dir / "UI-de/p.png", 4, 2);
+    writePicture(dir / "UI/p.png", 6, 3);
+    writePicture(dir / "UI/only.png", 5, 5);
+    writePicture(dir / "Content-de/c.png", 7, 1);
+    AssetScope assets(dir.path());
+    LanguageScope german("de_DE");
+
+    const std::pair<const char*, eng::Size> sprites[] = {{"p.png", {4, 2}}, {"only.png", {5, 5}}};
+    for (const auto& [file, size] : sprites) {
+        eng::Sprite* sprite = Util::getUISprite(file);
+        ASSERT_NE(sprite, nullptr) << file;
+        EXPECT_EQ(sprite->getContentSize(), size) << file;
+    }
+    ASSERT_NE(Util::getContentSprite("c.png"), nullptr);
+    EXPECT_EQ(Util::getContentSprite("c.png")->getContentSize(), (eng::Size{7, 1}));
+    kit::CapturedLog log;
+    EXPECT_EQ(Util::getUISprite("none.png"), nullptr);
+    EXPECT_TRUE(log.contains("UI/none.png"));
+
+    eng::Texture2D* texture = Util::getUITexture("p.png");
+    EXPECT_EQ(texture, eng::TextureCache::getInstance().getTextureForKey("UI-de/p.png"));
+    EXPECT_EQ(Util::getUITexture("p.png"), texture);
+    ASSERT_NE(Util::getContentTexture("c.png"), nullptr);
+    EXPECT_EQ(Util::getContentTexture("c.png")->getContentSize(), (eng::Size{7, 1}));
+}
+
+TEST(Util, SheetsPreferTheLanguageFolderOnlyWhenBothFilesAreThere) {
+    kit::GlHarness gl(8, 8);
+    ASSERT_TRUE(gl.ready());
+    kit::TempDir dir;
+    writeSheet(dir / "UI-de/s", 16, "de.png");
+    writeSheet(dir / "UI/s", 32, "common.png");
+    writePicture(dir / "UI-fr/s.png", 16, 8);  // no list beside it
+    AssetScope assets(dir.path());
+    eng::SpriteFrameCache& cache = eng::SpriteFrameCache::getInstance();
+
+    const std::pair<const char*, const char*> table[] = {
+        {"de", "de.png"}, {nullptr, "common.png"}, {"fr", "common.png"}, {"it", "common.png"}};
+    for (const auto& [language, frame] : table) {
+        cache.removeSpriteFrames();
+        EXPECT_TRUE(Util::loadUITexture(language, "s"));
+        ASSERT_EQ(cache.size(), 1u) << (language ? language : "null");
+        eng::SpriteFrame* found = cache.getSpriteFrameByName(frame);
+        ASSERT_NE(found, nullptr) << frame;
+        EXPECT_EQ(found->getTexture()->getContentSize().width, std::string(frame) == "de.png" ? 16 : 32);
+    }
+
+    cache.removeSpriteFrames();
+    kit::CapturedLog log;
+    EXPECT_TRUE(Util::loadUITexture("de", "missing"));
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_TRUE(log.contains("UI/missing.plist"));
 }
 
 TEST(Util, ReplaceStrNeverSearchesReplacedText) {
