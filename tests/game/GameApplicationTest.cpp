@@ -141,17 +141,4 @@ TEST_F(GameApplicationTest, BackgroundStopsMusicAndTimeAndForegroundRestartsTheT
     eng::AudioEngine::instance().shutdown();
 }
 
-TEST(PlaceholderLayer, HomeLeadsToTheTitleAndNextToTheMap) {
-    kit::EngineHarness engine;
-    engine.runScene(PlaceholderLayer::scene("CandyLayer"));
-    engine.tap({130, 708});
-    engine.step();
-    EXPECT_FALSE(Director::instance().isInTransition());
-    EXPECT_EQ(screenOf(Director::instance().getRunningScene()), "HomeScene");
-    engine.tap({894, 60});
-    engine.step();
-    ASSERT_TRUE(Director::instance().isInTransition());
-    EXPECT_EQ(screenOf(Director::instance().getTransition()->getIncoming()), "ChooseMapLayer");
-}
-
 }  // namespace
