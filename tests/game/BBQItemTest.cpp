@@ -9,47 +9,38 @@
 #include "base/NotificationCenter.h"
 #include "director/Director.h"
 #include "input/EventDispatcher.h"
-#include "input/InputEvent.h"
 #include "input/TouchListener.h"
 #include "node/Scene.h"
 
 namespace {
 
-using grilltest::GrillStage;
 
 // One food of 40 x 20 centred on (100, 100) in a running scene; its callbacks are recorded.
 class GrillItem : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(stage.host.ready()); }
+    void SetUp() override { ASSERT_TRUE(stage.gl.ready()); }
 
     BBQItem* place(int n) {
-        stage.food(n, 40, 20);
-        stage.marks();
+        grilltest::addFood(stage, n, 40, 20);
+        grilltest::addMarks(stage);
         BBQItem* item = BBQItem::createWithIndex(n);
         EXPECT_NE(item, nullptr);
         item->setPosition({100, 100});
         item->setBurningCallBack([this](BBQItem* from, bool served) { calls.emplace_back(from, served); });
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(item, 1);
-        stage.host.director().runFirstScene(scene);
-        stage.host.step();
+        stage.show(item);
         return item;
     }
-    void tap(eng::Vec2 point) {
-        auto& director = eng::Director::instance();
-        director.deliverInput(eng::InputEvent::touch(eng::TouchEvent::Code::Began, 0, point));
-        director.deliverInput(eng::InputEvent::touch(eng::TouchEvent::Code::Ended, 0, point));
-    }
+    void tap(eng::Vec2 point) { stage.engine.tap(point); }
     // Steps frames until the side's count reaches `ticks` (the scheduler starts a new entry on the
     // next frame, so counting frames would test the scheduler, not the food).
     void cookTo(BBQItem* item, int ticks, bool sideTwo = false) {
         auto count = [&] { return sideTwo ? item->getSideTwoTicks() : item->getSideOneTicks(); };
-        for (int guard = 0; count() < ticks && guard < 5000; ++guard) stage.host.step();
+        for (int guard = 0; count() < ticks && guard < 5000; ++guard) stage.engine.step();
         ASSERT_EQ(count(), ticks);
     }
-    bool shows(BBQItem* item, int n, int s) { return item->getTexture() == GrillStage::texture(bbqFoodPicture(n, s)); }
+    bool shows(BBQItem* item, int n, int s) { return item->getTexture() == grilltest::texture(bbqFoodPicture(n, s)); }
 
-    GrillStage stage;
+    stage::SceneStage stage;
     std::vector<std::pair<BBQItem*, bool>> calls;
 };
 
@@ -80,7 +71,7 @@ TEST_P(GrillItemStages, CooksThroughItsStagesMarksAfterThreeStagesAndBurnsOnce) 
     EXPECT_TRUE(shows(item, n, 4));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(item, false));
-    stage.host.step(30);
+    stage.engine.step(30);
     EXPECT_EQ(item->getSideOneTicks(), 4 * t);
     EXPECT_EQ(calls.size(), 1u);
 }
@@ -92,7 +83,7 @@ TEST_F(GrillItem, EachSideKeepsItsOwnCountAcrossTurns) {
     item->startUpdate();
     cookTo(item, 100);
     tap({100, 100});
-    stage.host.advance(1.0);  // the turn ends at 0.7 s; side two cooks meanwhile
+    stage.engine.advance(1.0);  // the turn ends at 0.7 s; side two cooks meanwhile
     EXPECT_TRUE(item->isFlippedX());
     EXPECT_EQ(item->getSideOneTicks(), 100);
     const int sideTwo = item->getSideTwoTicks();
@@ -100,10 +91,10 @@ TEST_F(GrillItem, EachSideKeepsItsOwnCountAcrossTurns) {
     EXPECT_TRUE(shows(item, 1, 0));
 
     tap({100, 100});
-    stage.host.step();
+    stage.engine.step();
     EXPECT_EQ(item->getSideOneTicks(), 101);
     EXPECT_EQ(item->getSideTwoTicks(), sideTwo);
-    stage.host.advance(1.0);
+    stage.engine.advance(1.0);
     EXPECT_FALSE(item->isFlippedX());
 }
 
@@ -112,11 +103,11 @@ TEST_F(GrillItem, ASecondTapDuringATurnDoesNotCookTwiceAsFast) {
     item->startUpdate();
     cookTo(item, 10);
     tap({100, 100});
-    stage.host.step(6);
+    stage.engine.step(6);
     tap({100, 100});  // still before the mirror: turns to side two once more
-    stage.host.step();
+    stage.engine.step();
     const int before = item->getSideTwoTicks();
-    stage.host.step(30);
+    stage.engine.step(30);
     EXPECT_EQ(item->getSideTwoTicks(), before + 30);
     EXPECT_EQ(item->getSideOneTicks(), 10);
 }
@@ -129,16 +120,16 @@ TEST_F(GrillItem, ServingCallsBackOnceAfterTheShrinkEvenWhenTappedAgain) {
     ASSERT_NE(item->getChildByName(BBQItem::kDoneMarkName), nullptr);
 
     tap({100, 100});
-    stage.host.advance(0.1);
+    stage.engine.advance(0.1);
     tap({100, 100});  // restarts the shrink
     const int cooked = item->getSideTwoTicks();
-    stage.host.advance(0.15);
+    stage.engine.advance(0.15);
     EXPECT_TRUE(calls.empty());
-    stage.host.advance(0.1);
+    stage.engine.advance(0.1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(item, true));
     EXPECT_EQ(item->getChildByName(BBQItem::kDoneMarkName), nullptr);
-    stage.host.advance(1.0);
+    stage.engine.advance(1.0);
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(item->getSideTwoTicks(), cooked);
 }
@@ -150,7 +141,7 @@ TEST_F(GrillItem, TouchesOffTheFoodOrAfterStopFallThrough) {
     floor->onBegan = [&below](eng::Touch*, eng::TouchEvent*) { return ++below > 0; };
     eng::Director::instance().getEventDispatcher()->addListenerWithFixedPriority(floor, 1);
     item->startUpdate();
-    stage.host.step();
+    stage.engine.step();
 
     tap({121, 100});  // the food covers x 80..120
     EXPECT_EQ(below, 1);
@@ -162,7 +153,7 @@ TEST_F(GrillItem, TouchesOffTheFoodOrAfterStopFallThrough) {
     item->stopUpdate();
     const int cooked = item->getSideTwoTicks();
     tap({100, 100});
-    stage.host.step(10);
+    stage.engine.step(10);
     EXPECT_EQ(below, 2);
     EXPECT_EQ(item->getSideTwoTicks(), cooked);
     EXPECT_TRUE(item->isStopped());
@@ -174,7 +165,10 @@ TEST_F(GrillItem, MissingRawPictureFailsCreation) {
 
 // The unused cooking component: faster each move, a stage per 3000, game over past stage 4.
 TEST_F(GrillItem, BarbequeCompStepsPicturesThenPostsGameOver) {
-    for (int s = 0; s <= 4; ++s) stage.picture("9barbecue/corn_" + std::to_string(s) + ".png", 8, 8);
+    for (int s = 0; s <= 4; ++s) {
+        const std::string path = "9barbecue/corn_" + std::to_string(s) + ".png";
+        stage.addPicture({path.c_str(), 8, 8, {90, 60, 30, 255}});
+    }
     eng::Sprite* owner = eng::Sprite::create("9barbecue/corn_0.png");
     ASSERT_NE(owner, nullptr);
     BarbequeComp* comp = BarbequeComp::create("corn");
@@ -193,9 +187,9 @@ TEST_F(GrillItem, BarbequeCompStepsPicturesThenPostsGameOver) {
     comp->update(0.01f);
     EXPECT_EQ(comp->getStage(), 1);
     EXPECT_FLOAT_EQ(comp->getProgress(), 0);
-    EXPECT_EQ(owner->getTexture(), GrillStage::texture("9barbecue/corn_1.png"));
+    EXPECT_EQ(owner->getTexture(), grilltest::texture("9barbecue/corn_1.png"));
     while (comp->getStage() < 5) comp->update(31);
-    EXPECT_EQ(owner->getTexture(), GrillStage::texture("9barbecue/corn_4.png"));
+    EXPECT_EQ(owner->getTexture(), grilltest::texture("9barbecue/corn_4.png"));
     EXPECT_EQ(gameOvers, 1);
     EXPECT_FALSE(owner->isUpdateScheduled());
     eng::NotificationCenter::instance().removeAllObservers(this);
