@@ -25,7 +25,8 @@ GameLayerBase::~GameLayerBase() { eng::log("the class %s consturctor========", "
 bool GameLayerBase::init() { return KeypadBaseLayer::init(); }
 
 bool GameLayerBase::initWithBgFileName(const char* bgFile, bool showHome) {
-    if (!init()) return false;
+    // The layer's own set-up, not init(): subclasses override init() to call this.
+    if (!KeypadBaseLayer::init()) return false;
     background = eng::Sprite::create(bgFile);
     if (background) {
         background->setPosition(WKVisibleRect::getCenterOfScene());

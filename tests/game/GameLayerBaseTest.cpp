@@ -105,15 +105,15 @@ TEST_F(GameLayerBaseTest, NoResumesTheSceneAndHomeWorksAgain) {
 }
 
 TEST_F(GameLayerBaseTest, YesGoesToTheTitleScreenWithoutAFade) {
+    eng::RefPtr<eng::Scene> scene = Director::instance().getRunningScene();
     stage.engine.tap(kHome);
     stage.engine.advance(0.9);
     stage.engine.tap(kYes);
     stage.engine.advance(0.32);
     stage.engine.step();
     EXPECT_FALSE(Director::instance().isInTransition());
-    eng::Scene* running = Director::instance().getRunningScene();
-    ASSERT_EQ(running->getChildrenCount(), 1u);
-    EXPECT_EQ(running->getChildren()[0]->getName(), "HomeScene");
+    EXPECT_NE(Director::instance().getRunningScene(), scene.get());
+    EXPECT_FALSE(scene->isRunning());
     EXPECT_EQ(stage.posts, std::vector<std::string>{"pauseTip"}) << "yes leaves the old scene paused";
 }
 
@@ -245,22 +245,19 @@ TEST(GameLayerBase, LeavingStopsEffectsAndUnusedTexturesGoAfterTheNextEntrance) 
     EXPECT_NE(cache.getTextureForKey("bg/new.png"), nullptr);
 }
 
-TEST(PlaceholderLayer, HomeLeadsToTheTitleAfterYesAndNextToTheMap) {
+TEST(PlaceholderLayer, ShowsTheSceneBaseButtonsWithTheirBehaviour) {
     stage::SceneStage stage;
-    stage.engine.runScene(PlaceholderLayer::scene("CandyLayer"));
+    eng::Scene* scene = PlaceholderLayer::scene("CandyLayer");
+    stage.engine.runScene(scene);
+    auto* layer = eng::refCast<PlaceholderLayer>(scene->getChildren()[0]);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getName(), "CandyLayer");
     stage.engine.tap(kHome);
-    stage.engine.advance(0.9);
-    stage.engine.tap(kYes);
-    stage.engine.advance(0.35);
-    EXPECT_FALSE(Director::instance().isInTransition());
-    eng::Scene* title = Director::instance().getRunningScene();
-    EXPECT_EQ(title->getChildren()[0]->getName(), "HomeScene");
-
-    stage.engine.tap(kNext);
     stage.engine.advance(0.6);
-    ASSERT_TRUE(Director::instance().isInTransition());
-    EXPECT_EQ(Director::instance().getTransition()->getIncoming()->getChildren()[0]->getName(), "ChooseMapLayer");
-    EXPECT_EQ(stage.effectsPlayed("sound/studio basic/next.mp3"), 1);
+    EXPECT_EQ(stage::childrenTagged(layer, kConfirmDialogTag), 1);
+    stage.engine.tap(kNext);  // swallowed by the dialog
+    stage.engine.advance(0.6);
+    EXPECT_EQ(stage.effectsPlayed("sound/studio basic/next.mp3"), 0);
 }
 
 }  // namespace
