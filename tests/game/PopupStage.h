@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+
+#include "SceneStage.h"
+#include "Scenes/GameLayerBase.h"
+
+namespace stage {
+
+// The overlays' pictures, small (layout reads their sizes, never assumes them), and a prompt card.
+inline const Picture kPopupPictures[] = {
+    {"ui/publish/ready.png", 32, 16, {255, 210, 60, 255}},
+    {"ui/publish/go.png", 32, 16, {80, 200, 90, 255}},
+    {"ui/publish/reset.png", 100, 100, {60, 140, 230, 255}},
+    {"ui/11gold coast/well_dome_1.png", 200, 120, {90, 200, 255, 255}},
+    {"ui/11gold coast/well_dome_2.png", 20, 20, {255, 210, 60, 255}},
+    {"ui/13fishing/well_dome.png", 200, 120, {120, 220, 140, 255}},
+    {"ui/publish/failed.png", 200, 120, {150, 160, 180, 255}},
+    {"ui/publish/good_job.png", 50, 30, {255, 210, 60, 255}},
+    {"cards/find.png", 70, 50, {250, 250, 230, 255}},
+};
+
+// A scene layer with Home and Next; its Next only counts presses.
+class PopupScene : public GameLayerBase {
+public:
+    static PopupScene* create() {
+        auto* layer = new PopupScene();
+        layer->initWithBgFileName("bg/old.png", true);
+        layer->showNextButton();
+        layer->autorelease();
+        return layer;
+    }
+    void nextClickEvent() override { ++nextClicks; }
+    int nextClicks = 0;
+};
+
+// The scene stage with the overlays' pictures and a running PopupScene.
+class PopupStage : public SceneStage {
+public:
+    PopupStage() {
+        for (const Picture& picture : kPopupPictures) addPicture(picture);
+        for (int n = 0; n < 17; ++n) {
+            char path[32];
+            std::snprintf(path, sizeof path, "qiuqiu/qiqiu_%d.png", n);
+            addPicture({path, 36, 52, {255, 80, 80, 255}});
+        }
+        scene = PopupScene::create();
+        show(scene);
+    }
+
+    // Steps frame by frame until `done` holds; the seconds that took, or -1 past `limit`.
+    double secondsUntil(const std::function<bool()>& done, double limit = 10) {
+        for (int frame = 0; frame <= limit * 60; ++frame) {
+            if (done()) return frame / 60.0;
+            engine.step();
+        }
+        return -1;
+    }
+
+    static constexpr double kFrame = 1 / 60.0 + 1e-9;
+
+    PopupScene* scene = nullptr;
+};
+
+}  // namespace stage
