@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "host/TreeDump.h"
 #include "node/Scene.h"
 #include "platform/UserDefaults.h"
+#include "render/Renderer.h"
 
 namespace park {
 
@@ -29,7 +31,30 @@ public:
         if (!sound->isMusicOpen()) sound->switchMusic();
         if (!sound->isSoundOpen()) sound->switchSound();
     }
-    ~ParkStage() { eng::UserDefaults::reopen(); }
+    ~ParkStage() {
+        // Queued canvas drawing must not outlive the GL context.
+        eng::Renderer::getInstance().execute();
+        eng::UserDefaults::reopen();
+    }
+
+    // The eating figure of princess i, her plate, a brush of `brushSide` and a food picture
+    // drawn by `food` (y from the top; 380 x 160 like the art).
+    void addEatingFigure(int i, const std::function<eng::Color4B(int, int)>& food, int brushSide = 56) {
+        const std::string n = std::to_string(i);
+        // Only the normal face sizes the figure; the others stay small to write.
+        for (const char* part : {"common", "close_eye", "eat_1", "eat_2", "eat_3"}) {
+            const bool common = std::string(part) == "common";
+            addPicture({("10eat_barbecue/model/" + n + "/model_" + n + "_" + part + ".png").c_str(), common ? 524 : 52,
+                        common ? 680 : 68, {255, 110, 170, 255}});
+        }
+        addPicture({("ui/publish/model_" + n + ".png").c_str(), 50, 50, {255, 255, 255, 255}});
+        addPicture({"10eat_barbecue/barbecue_1.png", 380, 160, {240, 240, 240, 255}});
+        addPicture({"ui/pen_brush_5.png", brushSide, brushSide, {255, 255, 255, 255}});
+        addPicture({"ui/10eat_barbecue/progress_bar_1.png", 260, 30, {250, 130, 170, 255}});
+        addPicture({"ui/10eat_barbecue/progress_bar_2.png", 260, 30, {130, 40, 150, 255}});
+        eng::RefPtr<eng::Image> picture = kit::makePicture(380, 160, food);
+        picture->saveToFile((assets / "10eat_barbecue/barbecue_2.png").string(), false);
+    }
 
     // As a restarted program reads it.
     void reopenStore() { eng::UserDefaults::reopen(settings / "defaults.plist"); }
