@@ -1,6 +1,11 @@
 #include "Scenes/SceneManager.h"
 
+#include "Scenes/ChooseMapLayer.h"
+#include "Scenes/ChoosePersonLayer.h"
+#include "Scenes/HomeScene.h"
+#include "Scenes/LoadingPage.h"
 #include "Scenes/PlaceholderLayer.h"
+#include "Scenes/ProcessingPage.h"
 #include "base/Log.h"
 #include "director/Director.h"
 
@@ -21,11 +26,11 @@ void SceneManager::present(eng::Scene* scene, bool fade, const char* operation) 
     else director.replaceScene(scene);
 }
 
-void SceneManager::gotoLoadingPage() { present(PlaceholderLayer::scene("LoadingPage"), kCut, __func__); }
-void SceneManager::gotoLoading() { present(PlaceholderLayer::scene("ProcessingPage"), kFade, __func__); }
-void SceneManager::gotoMainScene() { present(PlaceholderLayer::scene("HomeScene"), kCut, __func__); }
-void SceneManager::gotoChoosePerson() { present(PlaceholderLayer::scene("ChoosePersonLayer"), kFade, __func__); }
-void SceneManager::gotoChooseMap() { present(PlaceholderLayer::scene("ChooseMapLayer"), kFade, __func__); }
+void SceneManager::gotoLoadingPage() { present(LoadingPage::scene(), kCut, __func__); }
+void SceneManager::gotoLoading() { present(ProcessingPage::scene(), kFade, __func__); }
+void SceneManager::gotoMainScene() { present(HomeScene::scene(), kCut, __func__); }
+void SceneManager::gotoChoosePerson() { present(ChoosePersonLayer::scene(), kFade, __func__); }
+void SceneManager::gotoChooseMap() { present(ChooseMapLayer::scene(), kFade, __func__); }
 void SceneManager::gotoMaze(int level) { present(PlaceholderLayer::scene("MazeGameLayer", level), kFade, __func__); }
 void SceneManager::gotoShellBeach() { present(PlaceholderLayer::scene("ShellBeachLayer"), kFade, __func__); }
 void SceneManager::gotoFindCrab() { present(PlaceholderLayer::scene("FindCrabLayer"), kFade, __func__); }

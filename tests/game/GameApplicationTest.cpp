@@ -9,6 +9,7 @@
 #include "GB2ShapeCache-x/GB2ShapeCache.h"
 #include "GameApplication.h"
 #include "Items/SingleTon.h"
+#include "ScreenStage.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Utils/SoundPlayer.h"
 #include "audio/AudioEngine.h"
@@ -24,11 +25,7 @@ namespace {
 
 using eng::Director;
 
-std::string screenOf(eng::Scene* scene) {
-    if (!scene || scene->getChildrenCount() != 1) return "";
-    auto* layer = eng::refCast<PlaceholderLayer>(scene->getChildren()[0]);
-    return layer ? layer->getScreenName() : "";
-}
+using screens::screenOf;
 
 // Launch reads its shape lists from a temporary asset folder.
 class GameApplicationTest : public ::testing::Test {
@@ -118,7 +115,8 @@ TEST_F(GameApplicationTest, BackgroundStopsMusicAndTimeAndForegroundRestartsTheT
     eng::AudioEngine::instance().setBackend(std::move(backend));
     GameApplication app;
     app.launch();
-    engine.step();
+    // The start-up page hands over to the title, which starts its track.
+    engine.advance(0.6);
     SoundPlayer* sound = SingleTon<SoundPlayer>::getInstance();
     sound->playBackGroundMusic("sound/startbg.mp3");
     sound->playBackGroundMusic("sound/gamebg.mp3");

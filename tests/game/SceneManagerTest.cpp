@@ -9,21 +9,20 @@
 #include "director/Director.h"
 #include "kit/CapturedLog.h"
 #include "kit/EngineHarness.h"
+#include "ScreenStage.h"
 #include "node/Scene.h"
 
 namespace {
 
 using eng::Director;
 
-// The layer a scene holds, or null.
-PlaceholderLayer* layerOf(eng::Scene* scene) {
-    if (!scene || scene->getChildrenCount() != 1) return nullptr;
-    return eng::refCast<PlaceholderLayer>(scene->getChildren()[0]);
-}
+using screens::layerOf;
+using screens::screenOf;
 
-std::string screenOf(eng::Scene* scene) {
-    PlaceholderLayer* layer = layerOf(scene);
-    return layer ? layer->getScreenName() : "";
+// A stand-in screen's level; built screens have none.
+int levelOf(eng::Scene* scene) {
+    auto* placeholder = eng::refCast<PlaceholderLayer>(layerOf(scene));
+    return placeholder ? placeholder->getLevel() : 0;
 }
 
 struct Operation {
@@ -40,7 +39,8 @@ SceneManager& manager() { return *SingleTon<SceneManager>::getInstance(); }
 
 class SceneManagerOperation : public ::testing::TestWithParam<Operation> {
 protected:
-    kit::EngineHarness engine;
+    screens::ScreenStage stage;
+    kit::EngineHarness& engine = stage.engine;
 };
 
 TEST_P(SceneManagerOperation, BuildsItsScreenAndReplacesTheRunningOne) {
@@ -66,7 +66,7 @@ TEST_P(SceneManagerOperation, BuildsItsScreenAndReplacesTheRunningOne) {
         EXPECT_EQ(director.getRunningScene(), arrived);
     }
     EXPECT_EQ(screenOf(director.getRunningScene()), op.screen);
-    EXPECT_EQ(layerOf(director.getRunningScene())->getLevel(), op.level);
+    EXPECT_EQ(levelOf(director.getRunningScene()), op.level);
     // Only this test still holds the old scene: the engine let it go.
     EXPECT_FALSE(old->isRunning());
     EXPECT_EQ(old->referenceCount(), 1);
@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(All, SceneManagerOperation, ::testing::ValuesIn(kOperat
 
 TEST(SceneManager, FirstCallRunsItsSceneWithoutAFade) {
     for (auto go : {+[](SceneManager& m) { m.gotoLoadingPage(); }, +[](SceneManager& m) { m.gotoChooseMap(); }}) {
-        kit::EngineHarness engine;
+        screens::ScreenStage stage;
+        kit::EngineHarness& engine = stage.engine;
         go(manager());
         engine.step();
         EXPECT_FALSE(Director::instance().isInTransition());
@@ -111,7 +112,8 @@ TEST(SceneManager, FirstCallRunsItsSceneWithoutAFade) {
 }
 
 TEST(SceneManager, RunningScreensOwnOperationFadesToAFreshInstance) {
-    kit::EngineHarness engine;
+    screens::ScreenStage stage;
+    kit::EngineHarness& engine = stage.engine;
     manager().gotoSelectBBQ();
     engine.step();
     eng::Scene* first = Director::instance().getRunningScene();
@@ -123,7 +125,8 @@ TEST(SceneManager, RunningScreensOwnOperationFadesToAFreshInstance) {
 }
 
 TEST(SceneManager, SwitchAskedDuringAFadeWaitsForItsEnd) {
-    kit::EngineHarness engine;
+    screens::ScreenStage stage;
+    kit::EngineHarness& engine = stage.engine;
     manager().gotoMainScene();
     engine.step();
     manager().gotoChoosePerson();
@@ -144,7 +147,8 @@ struct FailingScreens : SceneManager {
 };
 
 TEST(SceneManager, ScreenThatCannotBeBuiltKeepsTheRunningScene) {
-    kit::EngineHarness engine;
+    screens::ScreenStage stage;
+    kit::EngineHarness& engine = stage.engine;
     {
         kit::CapturedLog log;
         FailingScreens::present(nullptr, false, "gotoLoadingPage");
