@@ -1,0 +1,222 @@
+#include "Items/GameFinishedLayer.h"
+
+#include <algorithm>
+
+#include "Items/GameController.h"
+#include "Items/MazeFinishedDelegate.h"
+#include "Items/OverlayPicture.h"
+#include "Scenes/GameLayerBase.h"
+#include "Utils/AlertViewLayer.h"
+#include "Utils/SoundPlayer.h"
+#include "Utils/UiHelper.h"
+#include "Utils/WKVisibleRect.h"
+#include "action/Call.h"
+#include "action/Delay.h"
+#include "action/MoveBy.h"
+#include "action/ScaleTo.h"
+#include "action/Sequence.h"
+#include "sprite/Sprite.h"
+
+using namespaceWK::WKVisibleRect;
+
+namespace {
+
+constexpr int kButtonZOrder = 1;
+constexpr float kCornerInset = 15;
+constexpr float kButtonGap = 45;
+constexpr int kStarlessPanel = -1;
+
+struct StarPlace {
+    eng::Vec2 point;
+    double wait;
+};
+constexpr StarPlace kStarPlaces[] = {{{367, 179.5f}, 0}, {{509, 179.5f}, 0.4}, {{659, 179.5f}, 0.8}};
+
+float visibleHeight() { return WKVisibleRect::getGlvisibleSize().height; }
+
+eng::IntervalAction* jellyAction() {
+    return eng::refCast<eng::IntervalAction>(SingleTon<GameController>::getInstance()->getJellyAction());
+}
+
+}  // namespace
+
+GameFinishedLayer* GameFinishedLayer::createWith(int starCount, bool isWin) {
+    auto* layer = new GameFinishedLayer();
+    if (!layer->initWith(starCount, isWin)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool GameFinishedLayer::initWith(int starCount, bool isWin) {
+    if (!initWithColor(eng::Color4B{0, 0, 0, 100})) return false;
+    stars = starCount;
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    restartButton = addButton("ui/publish/reset.png", "restart", &GameFinishedLayer::onButtonsClicked);
+    homeButton = addButton("ui/publish/home.png", "home", &GameFinishedLayer::onHomeButtonClicked);
+    win = isWin;
+    float factor = addPanel();
+
+    nextButton = addButton("ui/publish/next.png", "next", &GameFinishedLayer::onButtonsClicked);
+    const eng::Size& next = nextButton->getContentSize();
+    // The visible corner itself, not raised by the bottom strip like the scene's own Next.
+    nextButton->setPosition(WKVisibleRect::getPointOfSceneRightBottom() +
+                            eng::Vec2(-next.width / 2 - kCornerInset, next.height / 2 + kCornerInset));
+    nextButton->setVisible(!win);
+
+    placeButtons(factor);
+    restartButton->setVisible(false);
+    homeButton->setVisible(false);
+    panel->setPositionY(panel->getPositionY() + visibleHeight());
+    return true;
+}
+
+eng::PushButton* GameFinishedLayer::addButton(const char* picture, const char* name, Handler handler) {
+    eng::PushButton* button = UiHelper::getButton(picture, picture);
+    // A missing picture (reported by the engine) leaves a button that nothing can hit.
+    if (!button) button = eng::PushButton::create(eng::Sprite::create(), nullptr, nullptr);
+    button->setHandler(eng::PushButton::Event::ReleasedInside,
+                       [this, handler](eng::Ref* sender, eng::PushButton::Event event) { (this->*handler)(sender, event); });
+    button->setZoomOnTouchDown(false);
+    addChild(button, kButtonZOrder, name);
+    return button;
+}
+
+float GameFinishedLayer::addPanel() {
+    const char* picture = "ui/publish/failed.png";
+    float factor = 0.4f;
+    if (win && stars == kStarlessPanel) {
+        picture = "ui/13fishing/well_dome.png";
+        factor = 0.25f;
+    } else if (win) {
+        picture = "ui/11gold coast/well_dome_1.png";
+        factor = 0.45f;
+    }
+    panel = overlayPicture(picture);
+    panel->setPosition(WKVisibleRect::getCenterOfScene());
+    addChild(panel);
+    return factor;
+}
+
+void GameFinishedLayer::placeButtons(float factor) {
+    eng::Vec2 centre = WKVisibleRect::getCenterOfScene();
+    float y = centre.y - factor * panel->getContentSize().height;
+    homeButton->setPosition({centre.x - homeButton->getContentSize().width / 2 - kButtonGap, y});
+    restartButton->setPosition({centre.x + restartButton->getContentSize().width / 2 + kButtonGap, y});
+}
+
+void GameFinishedLayer::showInNode(eng::Node* node) {
+    SingleTon<SoundPlayer>::getInstance()->playCommonEffect(win ? "sound/complete.mp3" : "sound/failed.mp3");
+    node->addChild(this, kPopupZOrder);
+    float height = visibleHeight();
+    std::vector<eng::IntervalAction*> steps{eng::MoveBy::create(0.4, {0, -height})};
+    if (win) {
+        steps.push_back(eng::MoveBy::create(0.2, {0, 50}));
+        steps.push_back(eng::MoveBy::create(0.1, {0, -50}));
+        if (stars != kStarlessPanel) steps.push_back(eng::Call::create([this] { playStarAnimation(); }));
+    }
+    // The buttons do not wait for the stars.
+    steps.push_back(eng::Call::create([this] { showResultButtons(); }));
+    panel->runAction(eng::Sequence::create(steps));
+}
+
+void GameFinishedLayer::playStarAnimation() {
+    int count = std::min(stars, 3);
+    for (int k = 0; k < count; ++k) {
+        eng::Sprite* star = overlayPicture("ui/11gold coast/well_dome_2.png");
+        star->setPosition(kStarPlaces[k].point);
+        star->setScale(0);
+        panel->addChild(star);
+        star->runAction(eng::Sequence::create({
+            eng::Delay::create(kStarPlaces[k].wait),
+            eng::ScaleTo::create(0.2, 1.1f),
+            eng::ScaleTo::create(0.1, 1.0f),
+        }));
+    }
+}
+
+void GameFinishedLayer::showResultButtons() {
+    for (eng::PushButton* button : {homeButton, restartButton, nextButton}) button->setVisible(true);
+}
+
+void GameFinishedLayer::onButtonsClicked(eng::Ref* sender, eng::PushButton::Event) {
+    if (!buttonsEnabled) return;
+    buttonsEnabled = false;
+    auto* button = static_cast<eng::Node*>(sender);
+    std::string name = button->getName();
+    button->runAction(eng::Sequence::create({
+        jellyAction(),
+        eng::Call::create([this] { dismiss(); }),
+        eng::Delay::create(0.4),
+        eng::Call::create([this, name] {
+            // The delegate may rebuild its scene and drop the panel while it answers.
+            eng::RefPtr<GameFinishedLayer> keep(this);
+            dispatchButtonAction(name);
+            removeFromParent(true);
+        }),
+    }));
+}
+
+void GameFinishedLayer::dismiss() {
+    for (eng::PushButton* button : {nextButton, restartButton, homeButton}) button->setVisible(false);
+    panel->runAction(eng::MoveBy::create(0.4, {0, visibleHeight()}));
+}
+
+void GameFinishedLayer::dispatchButtonAction(const std::string& name) {
+    if (!delegate) return;
+    SoundPlayer* sound = SingleTon<SoundPlayer>::getInstance();
+    if (name == "next") {
+        sound->playNextClickedEffect();
+        delegate->onFinishNextClicked(win);
+    } else if (name == "home") {
+        sound->playHomeClickedEffect();
+        delegate->onFinishHomeClicked();
+    } else if (name == "restart") {
+        sound->playResetClickedEffect();
+        delegate->onFinishRestartClicked();
+    }
+}
+
+void GameFinishedLayer::onHomeButtonClicked(eng::Ref* sender, eng::PushButton::Event) {
+    if (!buttonsEnabled) return;
+    SingleTon<SoundPlayer>::getInstance()->playHomeClickedEffect();
+    buttonsEnabled = false;
+    static_cast<eng::Node*>(sender)->runAction(eng::Sequence::create({
+        jellyAction(),
+        eng::Call::create([this] { showDialog(); }),
+    }));
+}
+
+// The scene's pause depth is left alone: the panel stays where it is.
+void GameFinishedLayer::showDialog() {
+    AlertViewLayer* dialog = AlertViewLayer::createWithDelegateAndTitle(
+        [this](AlertViewLayer* answered, int index) { alertViewClickedButtonAtIndex(answered, index); },
+        "Do you want to start over?");
+    if (dialog) addChild(dialog, kDialogZOrder, kConfirmDialogTag);
+}
+
+void GameFinishedLayer::alertViewClickedButtonAtIndex(AlertViewLayer* dialog, int index) {
+    if (!dialog || dialog->getTag() != kConfirmDialogTag) return;
+    if (index == AlertViewLayer::kNoIndex)
+        buttonsEnabled = true;
+    else if (delegate)
+        delegate->onFinishHomeClicked();
+}
+
+GameLayerBase* GameFinishedLayer::sceneLayer() const { return eng::refCast<GameLayerBase>(getParent()); }
+
+void GameFinishedLayer::onEnter() {
+    BaseAdColorLayer::onEnter();
+    if (GameLayerBase* scene = sceneLayer()) scene->setNextHidden(false);
+}
+
+// The scene's Next comes back whatever its state was before.
+void GameFinishedLayer::onExit() {
+    if (GameLayerBase* scene = sceneLayer()) scene->setNextHidden(true);
+    BaseAdColorLayer::onExit();
+}
+
+bool GameFinishedLayer::onTouchBegan(eng::Touch*, eng::TouchEvent*) { return true; }
