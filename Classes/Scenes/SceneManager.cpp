@@ -1,5 +1,8 @@
 #include "Scenes/SceneManager.h"
 
+#include "Scenes/BBQBarbequeLayer.h"
+#include "Scenes/BBQEatGamelayer.h"
+#include "Scenes/BBQSelectLayer.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/ChoosePersonLayer.h"
 #include "Scenes/HomeScene.h"
@@ -34,12 +37,12 @@ void SceneManager::gotoChooseMap() { present(ChooseMapLayer::scene(), kFade, __f
 void SceneManager::gotoMaze(int level) { present(PlaceholderLayer::scene("MazeGameLayer", level), kFade, __func__); }
 void SceneManager::gotoShellBeach() { present(PlaceholderLayer::scene("ShellBeachLayer"), kFade, __func__); }
 void SceneManager::gotoFindCrab() { present(PlaceholderLayer::scene("FindCrabLayer"), kFade, __func__); }
-void SceneManager::gotoSelectBBQ() { present(PlaceholderLayer::scene("BBQSelectLayer"), kFade, __func__); }
+void SceneManager::gotoSelectBBQ() { present(BBQSelectLayer::scene(), kFade, __func__); }
 void SceneManager::gotoBBQWash() { present(PlaceholderLayer::scene("BBQWashLayer"), kFade, __func__); }
 void SceneManager::gotoBBQCut() { present(PlaceholderLayer::scene("BBQCutLayer"), kFade, __func__); }
 void SceneManager::gotoBBQStri() { present(PlaceholderLayer::scene("BBQStriLayer"), kFade, __func__); }
-void SceneManager::gotoBBQBarbeque() { present(PlaceholderLayer::scene("BBQBarbequeLayer"), kFade, __func__); }
-void SceneManager::gotoBBQEatGame() { present(PlaceholderLayer::scene("BBQEatGamelayer"), kFade, __func__); }
+void SceneManager::gotoBBQBarbeque() { present(BBQBarbequeLayer::scene(), kFade, __func__); }
+void SceneManager::gotoBBQEatGame() { present(BBQEatGamelayer::scene(), kFade, __func__); }
 
 void SceneManager::gotoGoldcoast(int level) {
     present(PlaceholderLayer::scene("GoldCoastlayer", level), kFade, __func__);
