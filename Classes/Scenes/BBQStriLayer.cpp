@@ -56,7 +56,8 @@ eng::Vec2 BBQStriLayer::layoutPoint(eng::Vec2 design) const {
     return design - kDrumstickDesign + drumstickHome;
 }
 
-// The pieces the step cannot go without make creation fail (the engine has named the picture).
+// Without the drumstick or the pot there is no arrangement: only Home and Next stay (the engine
+// has named the missing picture).
 bool BBQStriLayer::init() {
     if (!initWithBgFileName("8prepare_barbecue/bg.jpg", true)) return false;
     for (const Ingredient& i : kIngredients) {
@@ -64,8 +65,11 @@ bool BBQStriLayer::init() {
         startPoints.push_back(i.start);
         potPoints.push_back(i.inPot);
     }
+    showNextButton();
     eng::Sprite* drumstickRest = eng::Sprite::create(boiled("drumstick_2.png"));
-    if (!drumstickRest) return false;
+    MoveItem* drumstick = MoveItem::create(boiled("drumstick_1.png"), "drumstick");
+    eng::Sprite* pot = eng::Sprite::create(boiled("pot.png"));
+    if (!drumstickRest || !drumstick || !pot) return true;
     const eng::Size rest = drumstickRest->getContentSize();
     const eng::Vec2 drumstickAt{
         WKVisibleRect::getOriginalPoint().x + 20 + WKVisibleRect::getDesignOffset().x + rest.width / 2,
@@ -74,24 +78,19 @@ bool BBQStriLayer::init() {
     addChild(drumstickRest, 0);
     // Kept apart from the drumstick itself, which leaves for the pot.
     drumstickHome = drumstickAt;
-    drumstickItem = MoveItem::create(boiled("drumstick_1.png"), "drumstick");
-    if (!drumstickItem) return false;
+    drumstickItem = drumstick;
     drumstickItem->setPosition(drumstickAt);
     drumstickItem->setStartLocation(drumstickAt);
     drumstickItem->setTouchDelegate(this);
     addChild(drumstickItem, kPieceZ, 0);
     addallThings();
-    for (int tag = 1; tag < static_cast<int>(ingredientNames.size()); ++tag)
-        if (!getChildByTag(tag)) return false;
-    potSprite = eng::Sprite::create(boiled("pot.png"));
-    if (!potSprite) return false;
+    potSprite = pot;
     potSprite->setPosition(layoutPoint(kPotDesign));
     addChild(potSprite, 1);
     potLayer = eng::Layer::create();
     potLayer->setContentSize(potSprite->getContentSize());
     potLayer->setPosition(potSprite->getBoundingBox().origin);
     addChild(potLayer, 4);
-    showNextButton();
     return true;
 }
 
@@ -113,6 +112,7 @@ void BBQStriLayer::addallThings() {
 
 void BBQStriLayer::onTransitionFinished() {
     GameLayerBase::onTransitionFinished();
+    if (!potSprite) return;
     const eng::Vec2 pot = potSprite->getPosition();
     auto trip = [&] {
         return std::vector<eng::IntervalAction*>{eng::MoveTo::create(0.3, pot), eng::Delay::create(0.2),

@@ -64,17 +64,22 @@ BBQWashLayer* BBQWashLayer::create() {
 
 eng::Scene* BBQWashLayer::scene() { return sceneWith(create()); }
 
-// The pieces the step cannot go without make creation fail (the engine has named the picture).
+// Without one of its four pieces the step has nothing to play: only Home and Next stay (the
+// engine has named the missing picture).
 bool BBQWashLayer::init() {
     if (!initWithBgFileName("8prepare_barbecue/bg.jpg", true)) return false;
     showNextButton();
     const eng::Vec2 dishAt = WKVisibleRect::getPosition(199.5f, 309.5f);
     if (eng::Sprite* dish = UiHelper::AddSprite("8prepare_barbecue/wash/dish.png", this, 1, -1)) dish->setPosition(dishAt);
-    vegetableItem = makePiece("vegetable.png", "vege", kVegetableTag, dishAt, this);
-    bottleItem = makePiece("bottle_1.png", "bottle", kBottleTag, WKVisibleRect::getPosition(549.5f, 357.5f), this);
-    potSprite = eng::Sprite::create(washPicture("pot.png"));
-    waterSprite = eng::Sprite::create(washPicture("water_1.png"));
-    if (!vegetableItem || !bottleItem || !potSprite || !waterSprite) return false;
+    MoveItem* vegetable = makePiece("vegetable.png", "vege", kVegetableTag, dishAt, this);
+    MoveItem* bottle = makePiece("bottle_1.png", "bottle", kBottleTag, WKVisibleRect::getPosition(549.5f, 357.5f), this);
+    eng::Sprite* pot = eng::Sprite::create(washPicture("pot.png"));
+    eng::Sprite* water = eng::Sprite::create(washPicture("water_1.png"));
+    if (!vegetable || !bottle || !pot || !water) return true;
+    vegetableItem = vegetable;
+    bottleItem = bottle;
+    potSprite = pot;
+    waterSprite = water;
     for (MoveItem* piece : {vegetableItem, bottleItem}) {
         addChild(piece, kPieceZ);
         piece->setTouchEnable(false);
@@ -89,7 +94,7 @@ bool BBQWashLayer::init() {
 
 void BBQWashLayer::onTransitionFinished() {
     GameLayerBase::onTransitionFinished();
-    showHandTip();
+    if (potSprite) showHandTip();
 }
 
 void BBQWashLayer::showHandTip() {

@@ -1,8 +1,11 @@
 #include "Scenes/SceneManager.h"
 
 #include "Scenes/BBQBarbequeLayer.h"
+#include "Scenes/BBQCutLayer.h"
 #include "Scenes/BBQEatGamelayer.h"
 #include "Scenes/BBQSelectLayer.h"
+#include "Scenes/BBQStriLayer.h"
+#include "Scenes/BBQWashLayer.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/ChoosePersonLayer.h"
 #include "Scenes/HomeScene.h"
@@ -38,9 +41,9 @@ void SceneManager::gotoMaze(int level) { present(PlaceholderLayer::scene("MazeGa
 void SceneManager::gotoShellBeach() { present(PlaceholderLayer::scene("ShellBeachLayer"), kFade, __func__); }
 void SceneManager::gotoFindCrab() { present(PlaceholderLayer::scene("FindCrabLayer"), kFade, __func__); }
 void SceneManager::gotoSelectBBQ() { present(BBQSelectLayer::scene(), kFade, __func__); }
-void SceneManager::gotoBBQWash() { present(PlaceholderLayer::scene("BBQWashLayer"), kFade, __func__); }
-void SceneManager::gotoBBQCut() { present(PlaceholderLayer::scene("BBQCutLayer"), kFade, __func__); }
-void SceneManager::gotoBBQStri() { present(PlaceholderLayer::scene("BBQStriLayer"), kFade, __func__); }
+void SceneManager::gotoBBQWash() { present(BBQWashLayer::scene(), kFade, __func__); }
+void SceneManager::gotoBBQCut() { present(BBQCutLayer::scene(), kFade, __func__); }
+void SceneManager::gotoBBQStri() { present(BBQStriLayer::scene(), kFade, __func__); }
 void SceneManager::gotoBBQBarbeque() { present(BBQBarbequeLayer::scene(), kFade, __func__); }
 void SceneManager::gotoBBQEatGame() { present(BBQEatGamelayer::scene(), kFade, __func__); }
 
