@@ -6,6 +6,7 @@
 #include "Items/GameFinishedLayer.h"
 #include "Items/MazeFinishedDelegate.h"
 #include "PopupStage.h"
+#include "kit/CapturedLog.h"
 #include "Utils/AlertViewLayer.h"
 #include "Utils/WKVisibleRect.h"
 #include "action/Call.h"
@@ -105,7 +106,9 @@ TEST_P(PanelKindTest, ShowsItsPictureStarsAndButtonsOnTime) {
     for (std::size_t k = 0; k < stars.size(); ++k) {
         stage.engine.advance(k == 0 ? 0.32 : 0.4);
         EXPECT_EQ(stars[k]->getScale(), 1.0f) << "star " << k;
-        if (k + 1 < stars.size()) EXPECT_LT(stars[k + 1]->getScale(), 1.0f) << "star " << k + 1;
+        if (k + 1 < stars.size()) {
+            EXPECT_LT(stars[k + 1]->getScale(), 1.0f) << "star " << k + 1;
+        }
     }
 }
 
@@ -236,6 +239,18 @@ TEST_F(GameFinishedLayerTest, SwallowsTouchesMeantForTheScene) {
     stage.engine.advance(1.0);
     EXPECT_EQ(stage::childrenTagged(stage.scene, kConfirmDialogTag), 0);
     EXPECT_EQ(calls(), 0);
+}
+
+TEST_F(GameFinishedLayerTest, MissingPicturesAreReportedAndThePanelStillWorks) {
+    kit::CapturedLog log;
+    std::filesystem::remove(stage.assets / "ui/publish/failed.png");
+    std::filesystem::remove(stage.assets / "ui/publish/reset.png");
+    show(0, false, &choices);
+    EXPECT_TRUE(log.contains("ui/publish/failed.png"));
+    EXPECT_TRUE(log.contains("ui/publish/reset.png"));
+    stage.engine.tap(panel->getNextButton()->getPosition());
+    stage.engine.advance(1.0);
+    EXPECT_EQ(choices.next, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Items/PromptLayer.h"
 #include "Items/ReadyGoTip.h"
 #include "PopupStage.h"
+#include "kit/CapturedLog.h"
 #include "Utils/WKVisibleRect.h"
 #include "sprite/Sprite.h"
 
@@ -194,6 +195,18 @@ TEST_F(PromptLayerTest, WithoutCallbackStillRunsAndLeaves) {
     prompt->ShowInNode(stage.scene);
     stage.engine.advance(5.4);
     EXPECT_EQ(prompt->getParent(), nullptr);
+}
+
+TEST_F(PromptLayerTest, AMissingCardIsReportedAndTheTimelineStillRuns) {
+    kit::CapturedLog log;
+    int calls = 0;
+    PromptLayer* prompt = PromptLayer::createWithFile("cards/missing.png", false);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(log.contains("cards/missing.png"));
+    prompt->setCallBack([&] { ++calls; });
+    prompt->ShowInNode(stage.scene);
+    stage.engine.advance(2.7);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
