@@ -12,6 +12,7 @@
 #include "host/ReplayPlayer.h"
 #include "host/WindowHost.h"
 #include "platform/AssetCheck.h"
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -87,6 +88,14 @@ bool saveFrame(const eng::RefPtr<eng::Image>& frame, const std::string& path, st
     return false;
 }
 
+// A replay also proves the tree complete: every asset that failed to load is named and fails the run.
+int replayResult(bool played, const std::string& error) {
+    if (!played) std::fprintf(stderr, "princess-outing: %s\n", error.c_str());
+    const std::vector<std::string>& failed = eng::AssetFailures::instance().names();
+    for (const std::string& name : failed) std::fprintf(stderr, "princess-outing: asset failed to load: %s\n", name.c_str());
+    return played && failed.empty() ? 0 : 1;
+}
+
 int runHeadless(const Options& options, const eng::ReplayScript& script) {
     eng::HeadlessHost::Options hostOptions;
     hostOptions.width = options.width;
@@ -99,11 +108,11 @@ int runHeadless(const Options& options, const eng::ReplayScript& script) {
     eng::ReplayPlayer player({[&host] { host.step(); },
                               [&host](const std::string& path, std::string& error) {
                                   return saveFrame(host.readFrame(), path, error);
-                              }});
+                              },
+                              {}});  // the offscreen framebuffer keeps its last frame
     std::string error;
-    if (player.play(script, error)) return 0;
-    std::fprintf(stderr, "princess-outing: %s\n", error.c_str());
-    return 1;
+    bool played = player.play(script, error);
+    return replayResult(played, error);
 }
 
 int runWindow(const Options& options, const eng::ReplayScript* script) {
@@ -118,10 +127,7 @@ int runWindow(const Options& options, const eng::ReplayScript* script) {
     eng::InputMapper mapper(eng::Size(float(windowWidth), float(windowHeight)),
                             eng::Size(float(host.context().width()), float(host.context().height())),
                             [&director](const eng::Vec2& pixel) { return director.getView().pixelToScene(pixel); });
-    bool closed = false;
     host.setEventHandler([&](const SDL_Event& event) {
-        closed = closed || event.type == SDL_QUIT ||
-                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
         // While a replay plays, the person at the desk only watches.
         for (const eng::InputEvent& input : mapper.map(event))
             if (!script) director.postInput(input);
@@ -130,13 +136,13 @@ int runWindow(const Options& options, const eng::ReplayScript* script) {
         eng::ReplayPlayer player({[&host] { host.run(1); },
                                   [&host](const std::string& path, std::string& error) {
                                       return saveFrame(host.lastFrame(), path, error);
-                                  }});
+                                  },
+                                  [&host] { host.keepNextFrame(); }});
         std::string error;
-        if (player.play(*script, error)) return 0;
-        std::fprintf(stderr, "princess-outing: %s\n", error.c_str());
-        return 1;
+        bool played = player.play(*script, error);
+        return replayResult(played, error);
     }
-    while (!closed && !director.isRunLoopEnded()) {
+    while (!host.closed() && !director.isRunLoopEnded()) {
         eng::Acceleration reading = mapper.tilt();
         reading.timestamp = double(director.getFrameCount()) * director.getFrameInterval();
         director.postInput(eng::InputEvent::tilt(reading));

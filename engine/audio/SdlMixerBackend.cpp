@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "base/Log.h"
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 
 namespace eng {
@@ -67,6 +68,7 @@ std::string SdlMixerBackend::driverName() const {
 }
 
 void SdlMixerBackend::reportUndecodable(const std::string& file, const char* kind, const char* reason) {
+    AssetFailures::instance().record(file);
     if (reported_.insert(file).second) log("audio: cannot play %s \"%s\": %s", kind, file.c_str(), reason);
 }
 

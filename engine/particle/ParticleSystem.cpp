@@ -7,6 +7,7 @@
 
 #include "base/Autoreleased.h"
 #include "base/Log.h"
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 #include "platform/PlistReader.h"
 #include "render/Renderer.h"
@@ -46,6 +47,7 @@ bool ParticleSystem::initWithList(const std::string& listFile) {
     std::optional<PlistValue> list = text ? PlistReader::parse(*text) : std::nullopt;
     if (!list || list->kind() != PlistValue::Kind::Dict) {
         ENG_REPORT(false, "particle list \"%s\" cannot be read", listFile.c_str());
+        AssetFailures::instance().record(listFile);
         return false;
     }
     ParticleConfig config = ParticleConfig::fromPlist(*list);

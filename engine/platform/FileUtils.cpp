@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/Log.h"
+#include "platform/AssetFailures.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +52,7 @@ std::string FileUtils::fullPathRelativeTo(const std::string& name, const std::st
 }
 
 void FileUtils::reportUnreadable(const std::string& name) {
+    AssetFailures::instance().record(name);
     if (reported_.insert(name).second) log("file not found or unreadable: \"%s\"", name.c_str());
 }
 

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 
 namespace eng {
@@ -64,6 +65,7 @@ std::optional<PlistValue> PlistReader::parse(const std::string& xml) {
 PlistValue PlistReader::readFile(const std::string& name) {
     auto text = FileUtils::instance().readText(name);
     auto value = text ? parse(*text) : std::nullopt;
+    if (text && !value) AssetFailures::instance().record(name);
     return value ? *value : PlistValue(PlistValue::Dict{});
 }
 

@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 
 #include "base/Log.h"
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 
 namespace eng {
@@ -66,10 +67,12 @@ bool Image::initWithImageFile(const std::string& path) {
     std::optional<std::vector<std::uint8_t>> bytes = FileUtils::instance().readBytes(path);
     if (!bytes || bytes->empty()) {
         ENG_REPORT(false, "cannot read picture \"%s\"", path.c_str());
+        AssetFailures::instance().record(path);
         return false;
     }
     if (!initWithImageData(bytes->data(), bytes->size())) {
         ENG_REPORT(false, "cannot decode picture \"%s\"", path.c_str());
+        AssetFailures::instance().record(path);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Log.h"
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 #include "platform/PlistReader.h"
 #include "render/TextureCache.h"
@@ -25,6 +26,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile, cons
     bool isDict = list && list->kind() == PlistValue::Kind::Dict;
     if (!isDict || (pictureFile.empty() && (*list)["texture"].asString().empty())) {
         ENG_REPORT(false, "frame list \"%s\" cannot be read", listFile.c_str());
+        AssetFailures::instance().record(listFile);
         return false;
     }
     std::string picture = pictureFile.empty()

@@ -5,6 +5,7 @@
 
 #include "base/Autoreleased.h"
 #include "base/Log.h"
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
@@ -23,6 +24,7 @@ BitmapLabel* BitmapLabel::create(const std::string& text, const std::string& fon
     std::optional<BitmapFont> font = BitmapFont::parse(*descriptor, error);
     if (!font) {
         ENG_REPORT(false, "bitmap font \"%s\": %s", fontFile.c_str(), error.c_str());
+        AssetFailures::instance().record(fontFile);
         return nullptr;
     }
     return autoreleasedIfInit(new BitmapLabel(std::move(*font), fontFile), [&](BitmapLabel* label) {

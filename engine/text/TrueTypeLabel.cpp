@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Autoreleased.h"
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
@@ -24,7 +25,9 @@ TrueTypeLabel::~TrueTypeLabel() = default;
 bool TrueTypeLabel::initWithFont(const std::string& text, const std::string& fontFile, float fontSize,
                                  const Size& box, TextHAlignment h, TextVAlignment v) {
     std::string path = FileUtils::instance().fullPathFor(fontFile);
-    font_ = FontFace::open(path.empty() ? fontFile : path, static_cast<int>(std::lround(fontSize)));
+    std::string asked = path.empty() ? fontFile : path;
+    font_ = FontFace::open(asked, static_cast<int>(std::lround(fontSize)));
+    if (!font_ || font_->path() != asked) AssetFailures::instance().record(fontFile);  // the fallback stands in
     hAlignment_ = h;
     vAlignment_ = v;
     setAnchorPoint({0.5f, 0.5f});
