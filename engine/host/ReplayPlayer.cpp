@@ -27,7 +27,11 @@ ReplayPlayer::ReplayPlayer(Hooks hooks) : hooks_(std::move(hooks)) {
 }
 
 bool ReplayPlayer::play(const ReplayScript& script, std::string& error) {
-    for (const ReplayCommand& command : script.commands()) {
+    const std::vector<ReplayCommand>& commands = script.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const ReplayCommand& command = commands[i];
+        framesLeft_ = framesOf(command);
+        keepLastFrame_ = shotBeforeNextFrame(commands, i + 1);
         std::string reason;
         if (!run(command, reason)) {
             error = script.source() + ":" + std::to_string(command.line) + ": " + reason;
@@ -73,6 +77,7 @@ void ReplayPlayer::frames(long count) {
     for (long i = 0; i < count; ++i) {
         tilt_.timestamp = double(director.getFrameCount()) * director.getFrameInterval();
         director.postInput(InputEvent::tilt(tilt_));
+        if (--framesLeft_ == 0 && keepLastFrame_ && hooks_.keepNextFrame) hooks_.keepNextFrame();
         hooks_.stepFrame();
     }
 }
@@ -94,6 +99,27 @@ void ReplayPlayer::drag(const ReplayCommand& command) {
 
 long ReplayPlayer::framesFor(double seconds) const {
     return std::lround(seconds / Director::instance().getFrameInterval());
+}
+
+long ReplayPlayer::framesOf(const ReplayCommand& command) const {
+    using Kind = ReplayCommand::Kind;
+    switch (command.kind) {
+        case Kind::Wait: return framesFor(command.seconds);
+        case Kind::Tap: return 2;
+        case Kind::Press: case Kind::Move: case Kind::Release: case Kind::Back: case Kind::Tilt: return 1;
+        case Kind::Drag: return 2 + std::max(1L, framesFor(command.seconds));
+        case Kind::Background: case Kind::Foreground: case Kind::Shot: case Kind::Dump: case Kind::Quit: return 0;
+    }
+    return 0;
+}
+
+// Commands that take no frames leave the last drawn frame as it is.
+bool ReplayPlayer::shotBeforeNextFrame(const std::vector<ReplayCommand>& commands, std::size_t from) const {
+    for (std::size_t i = from; i < commands.size(); ++i) {
+        if (commands[i].kind == ReplayCommand::Kind::Shot) return true;
+        if (framesOf(commands[i]) > 0) return false;
+    }
+    return false;
 }
 
 }  // namespace eng

@@ -20,6 +20,9 @@ public:
         std::function<void()> stepFrame;  // one frame: input, update, draw
         // Saves the last drawn frame as a PNG; on failure fills the message.
         std::function<bool(const std::string& path, std::string& error)> saveScreenshot;
+        // Optional: called before the frame that a `shot` will save, for hosts that can only keep
+        // a frame while drawing it.
+        std::function<void()> keepNextFrame;
     };
 
     explicit ReplayPlayer(Hooks hooks);
@@ -34,8 +37,12 @@ private:
     void touch(TouchEvent::Code phase, const Vec2& designPoint);
     void drag(const ReplayCommand& command);
     long framesFor(double seconds) const;
+    long framesOf(const ReplayCommand& command) const;
+    bool shotBeforeNextFrame(const std::vector<ReplayCommand>& commands, std::size_t from) const;
 
     Hooks hooks_;
+    long framesLeft_ = 0;  // of the command being played
+    bool keepLastFrame_ = false;
     Acceleration tilt_;
     bool quit_ = false;
 };

@@ -45,7 +45,10 @@ void WindowHost::run(long frames) {
         pollEvents();
         if (closed_) break;
         director.drawFrame();
-        if (done + 1 == frames) lastFrame_ = readPixels(context_->framebuffer(), 0, 0, context_->width(), context_->height());
+        if (keepNext_) {
+            lastFrame_ = readPixels(context_->framebuffer(), 0, 0, context_->width(), context_->height());
+            keepNext_ = false;
+        }
         context_->present();
         pace(frameStart);
     }

@@ -40,8 +40,12 @@ public:
     bool start(const std::function<void()>& initHook = {});
     // Frames until the window closes or the run loop is ended; at most `frames` when >= 0.
     void run(long frames = -1);
-    // The final frame of a run bounded by a frame count, read before it was shown (a shown
-    // window's buffer is undefined); null before such a run ends. Rows top first.
+    // True once the window was closed (or the system asked the program to quit).
+    bool closed() const { return closed_; }
+    // The next frame drawn is read back before it is shown (a shown window's buffer is
+    // undefined) and becomes lastFrame(). Reading back costs time, so only frames asked for are.
+    void keepNextFrame() { keepNext_ = true; }
+    // The last frame kept; null before one was. Rows top first.
     RefPtr<Image> lastFrame() const { return lastFrame_; }
 
 private:
@@ -56,6 +60,7 @@ private:
     RefPtr<Image> lastFrame_;
     bool closed_ = false;
     bool background_ = false;
+    bool keepNext_ = false;
 };
 
 }  // namespace eng

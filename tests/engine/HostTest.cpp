@@ -87,6 +87,9 @@ TEST(WindowHostTest, DrawsFramesSendsMinimiseToTheBackgroundAndEndsOnClose) {
     host.setEventHandler([&](const SDL_Event&) { ++events; });
     ASSERT_TRUE(host.start());
     host.run(2);
+    EXPECT_EQ(host.lastFrame(), nullptr);  // frames are read back only when asked for
+    host.keepNextFrame();
+    host.run(1);
     ASSERT_NE(host.lastFrame(), nullptr);
     EXPECT_EQ(pixelOf(*host.lastFrame(), 80, 60), kit::colors::kBlue);
 
@@ -106,6 +109,7 @@ TEST(WindowHostTest, DrawsFramesSendsMinimiseToTheBackgroundAndEndsOnClose) {
     host.run(100);
     EXPECT_EQ(app.foregrounds, 1);
     EXPECT_EQ(eng::Director::instance().getFrameCount(), before);  // closed before drawing again
+    EXPECT_TRUE(host.closed());
     EXPECT_GE(events, 3);
 }
 

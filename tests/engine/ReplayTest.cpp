@@ -45,7 +45,8 @@ struct ReplayScene {
                                  }
                                  shots.push_back(path + "@" + std::to_string(stage.frame()));
                                  return true;
-                             }});
+                             },
+                             {}});
     }
 
     bool play(const std::string& text, std::string& error) {
@@ -79,6 +80,39 @@ TEST(ReplayPlayer, DragMovesEveryFrameForItsDuration) {
     ASSERT_TRUE(s.play("drag 700 450 400 450 0.5\n", error)) << error;
     EXPECT_EQ(s.stage.frame(), start + 32) << "press, 30 moves, release";
     EXPECT_FLOAT_EQ(list->getContainerOffset().x, -300);
+}
+
+// A host that can only keep a frame while drawing it: every shot must find the frame drawn last
+// kept, and no other frame is read back.
+TEST(ReplayPlayer, KeepsOnlyTheFramesThatAShotSaves) {
+    uitest::Stage stage;
+    bool keepNext = false;
+    std::vector<std::uint64_t> kept;
+    std::vector<std::string> problems;
+    ReplayPlayer player({[&] {
+                             stage.step();
+                             if (keepNext) kept.push_back(stage.frame());
+                             keepNext = false;
+                         },
+                         [&](const std::string& path, std::string&) {
+                             if (kept.empty() || kept.back() != stage.frame()) problems.push_back(path);
+                             return true;
+                         },
+                         [&] { keepNext = true; }});
+    kit::TempDir dir;
+    ReplayScript script;
+    std::string error;
+    ASSERT_TRUE(ReplayScript::parse("wait 0.05\nshot a.png\nshot again.png\ntap 100 100\ndump " +
+                                        (dir / "tree.txt").string() +
+                                        "\nbackground\nforeground\nwait 0\nshot b.png\nwait 1\n"
+                                        "drag 0 0 10 10 0.05\nshot c.png\nwait 0.5\n",
+                                    "t.replay", script, error))
+        << error;
+    std::uint64_t start = stage.frame();
+    ASSERT_TRUE(player.play(script, error)) << error;
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    // After 3 waiting frames, the tap's 2, then 60 waiting and the drag's 5.
+    EXPECT_EQ(kept, (std::vector<std::uint64_t>{start + 3, start + 5, start + 70}));
 }
 
 // Records what reaches the game besides touches.
