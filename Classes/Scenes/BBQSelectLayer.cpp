@@ -2,6 +2,7 @@
 
 #include "Items/BBQModel.h"
 #include "Items/GameController.h"
+#include "Items/PromptLayer.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/SceneWith.h"
 #include "Utils/NumberedFrames.h"
@@ -70,6 +71,7 @@ void BBQSelectLayer::addMenu() {
 
 void BBQSelectLayer::onTransitionFinished() {
     GameLayerBase::onTransitionFinished();
+    if (PromptLayer* prompt = PromptLayer::createWithFile("ui/publish/choose_activity.png", false)) prompt->ShowInNode(this);
     SingleTon<SoundPlayer>::getInstance()->playCommonLoopEffect("sound/fry.m4a");
 }
 

@@ -99,6 +99,17 @@ TEST_F(BBQSelectLayerTest, EachWayOnWritesItsOwnKeyAndOpensItsScreen) {
     }
 }
 
+TEST_F(BBQSelectLayerTest, NothingCanBeChosenUnderTheInstructionPicture) {
+    BBQSelectLayer* hub = enterHub();
+    for (eng::Vec2 at : {kGrill, kCook, kPrincess}) stage.engine.tap(at);
+    stage.engine.advance(0.5);
+    EXPECT_TRUE(hub->isClickable());
+    EXPECT_FALSE(Director::instance().isInTransition());
+    stage.engine.advance(2.2);
+    stage.engine.tap(kCook);
+    EXPECT_FALSE(hub->isClickable());
+}
+
 TEST_F(BBQSelectLayerTest, ThePrincessLeavesAfterHerGreyMoment) {
     enterHubAndWait();
     stage.engine.tap(kPrincess);
