@@ -77,6 +77,12 @@ SDL_Event window(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
     return e;
 }
 
+SDL_Event plain(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
 struct Case {
     const char* name;
     std::vector<SDL_Event> events;
@@ -126,7 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AResizedWindowKeepsItsPixelDensity",
              {window(SDL_WINDOWEVENT_SIZE_CHANGED, 256, 192), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
               mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50)},
-             {"began 1 (256,576)", "began 0 (200,668)"}}),
+             {"began 1 (256,576)", "began 0 (200,668)"}},
+        // The window host sends the game to the background and ends the run; mapping these too
+        // would make the game hear them twice.
+        Case{"TheWindowsLifecycleIsLeftToTheHost",
+             {window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_CLOSE),
+              plain(SDL_APP_WILLENTERBACKGROUND), plain(SDL_APP_DIDENTERFOREGROUND), plain(SDL_QUIT)},
+             {}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Tilt, ArrowKeysSetTheReadingAndOppositeKeysCancel) {
