@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "scheduler/Scheduler.h"
 #include "sprite/Sprite.h"
 
 namespace eng {
@@ -37,7 +38,8 @@ void Animate::update(double t) {
         show(animation_->getRestoreOriginalFrame() && original_ ? original_.get() : frames.back().get());
         return;
     }
-    double elapsed = t * getDuration();
+    // The tolerance lets sums of 1/60 s reach a frame's start on the frame it is due.
+    double elapsed = t * getDuration() + Scheduler::kTimeEpsilon;
     auto index = static_cast<std::size_t>(std::floor(elapsed / animation_->getDelayPerUnit())) % frames.size();
     show(frames[index].get());
 }
@@ -51,8 +53,7 @@ void Animate::show(SpriteFrame* frame) {
     auto* sprite = refCast<Sprite>(target_);
     if (!sprite || frame == shown_) return;
     shown_ = frame;
-    sprite->setTexture(frame->getTexture());
-    sprite->setTextureRect(frame->getRect());
+    sprite->setSpriteFrame(*frame);
 }
 
 }  // namespace eng

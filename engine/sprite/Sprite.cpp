@@ -7,6 +7,9 @@
 #include "render/Renderer.h"
 #include "render/SpriteQuad.h"
 #include "render/TextureCache.h"
+#include "sprite/SpriteFrame.h"
+#include "sprite/SpriteFrameCache.h"
+#include "sprite/TexturedQuad.h"
 
 namespace eng {
 namespace {
@@ -31,6 +34,15 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
     return autoreleasedIfInit(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    if (frame == nullptr) return nullptr;
+    return createWithTexture(frame->getTexture(), frame->getRect());
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name));
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect{}); }
@@ -72,18 +84,18 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
+void Sprite::setSpriteFrame(const SpriteFrame& frame) {
+    texture_ = frame.getTexture();
+    setTextureRect(frame.getRect());
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
-    Size pixels = texture_->getContentSize();
-    TexCoords uv{rect_.minX() / pixels.width, rect_.minY() / pixels.height, rect_.maxX() / pixels.width,
-                 rect_.maxY() / pixels.height};
+    TexCoords uv = textureCoords(rect_, texture_.get());
     if (flippedX_) std::swap(uv.left, uv.right);
     if (flippedY_) std::swap(uv.top, uv.bottom);
-    unsigned opacity = getOpacity();
-    const Color3B& tint = getColor();
-    auto scaled = [opacity](unsigned c) { return static_cast<std::uint8_t>((c * opacity + 127) / 255); };
-    Color4B color{scaled(tint.r), scaled(tint.g), scaled(tint.b), static_cast<std::uint8_t>(opacity)};
-    SpriteQuad quad = SpriteQuad::make(Rect{Vec2{}, getContentSize()}, world, color, uv);
+    SpriteQuad quad = SpriteQuad::make(Rect{Vec2{}, getContentSize()}, world,
+                                       premultipliedColor(getColor(), getOpacity()), uv);
     renderer.drawQuads(&quad, 1, texture_.get(), blend_, programState_.get());
 }
 

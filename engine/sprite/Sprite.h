@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class SpriteFrame;
+
 // A picture: a rectangle of a texture, drawn at its content size with the node's colour and
 // opacity. Anchor at the centre.
 class Sprite : public Node {
@@ -22,6 +24,10 @@ public:
     static Sprite* createWithTexture(Texture2D* texture);
     // `rect` in texture pixels, origin at the picture's top-left corner.
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
+    // The frame's texture and rectangle; null when `frame` is null.
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // A frame of the frame cache; null when the cache has none of that name.
+    static Sprite* createWithSpriteFrameName(const std::string& name);
 
     bool init() override;
     bool initWithFile(const std::string& file);
@@ -33,6 +39,8 @@ public:
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return texture_.get(); }
     void setTextureRect(const Rect& rect);
+    // Shows the frame's texture and rectangle, position kept.
+    void setSpriteFrame(const SpriteFrame& frame);
     const Rect& getTextureRect() const { return rect_; }
 
     // Mirroring swaps texture coordinates only; the bounding box stays.

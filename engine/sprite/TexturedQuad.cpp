@@ -9,14 +9,15 @@ Color4B premultipliedColor(const Color3B& tint, std::uint8_t opacity) {
     return {scale(tint.r), scale(tint.g), scale(tint.b), opacity};
 }
 
+TexCoords textureCoords(const Rect& pixels, const Texture2D* texture) {
+    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return {};
+    float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    return {pixels.minX() / w, pixels.minY() / h, pixels.maxX() / w, pixels.maxY() / h};
+}
+
 SpriteQuad texturedQuad(const AffineTransform& world, const Rect& local, const Rect& pixels,
                         const Texture2D* texture, Color4B color) {
-    TexCoords uv;
-    if (texture && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
-        float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
-        uv = {pixels.minX() / w, pixels.minY() / h, pixels.maxX() / w, pixels.maxY() / h};
-    }
-    return SpriteQuad::make(local, world, color, uv);
+    return SpriteQuad::make(local, world, color, textureCoords(pixels, texture));
 }
 
 }  // namespace eng

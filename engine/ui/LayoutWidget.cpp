@@ -1,5 +1,6 @@
 #include "ui/LayoutWidget.h"
 
+#include "base/Autoreleased.h"
 #include "base/RefPtr.h"
 #include "input/Touch.h"
 #include "ui/ScrollView.h"
@@ -9,13 +10,7 @@
 namespace eng {
 
 LayoutWidget* LayoutWidget::create() {
-    auto* widget = new LayoutWidget();
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return autoreleasedIfInit(new LayoutWidget(), [](LayoutWidget* w) { return w->init(); });
 }
 
 bool LayoutWidget::init() {

@@ -1,5 +1,6 @@
 #include "ui/Menu.h"
 
+#include "base/Autoreleased.h"
 #include "input/Touch.h"
 #include "ui/MenuItemSprite.h"
 #include "ui/TouchGate.h"
@@ -8,13 +9,7 @@
 namespace eng {
 
 Menu* Menu::create(const std::vector<MenuItemSprite*>& items) {
-    auto* menu = new Menu();
-    if (!menu->init(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return autoreleasedIfInit(new Menu(), [&](Menu* m) { return m->init(items); });
 }
 
 bool Menu::init(const std::vector<MenuItemSprite*>& items) {

@@ -1,15 +1,12 @@
 #include "ui/MenuItemSprite.h"
 
+#include "base/Autoreleased.h"
+
 namespace eng {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled) {
-    auto* item = new MenuItemSprite();
-    if (!item->init(normal, selected, disabled)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return autoreleasedIfInit(new MenuItemSprite(),
+                              [&](MenuItemSprite* item) { return item->init(normal, selected, disabled); });
 }
 
 bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled) {

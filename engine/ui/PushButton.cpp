@@ -1,5 +1,6 @@
 #include "ui/PushButton.h"
 
+#include "base/Autoreleased.h"
 #include "input/Touch.h"
 #include "ui/TouchGate.h"
 #include "ui/WidgetListener.h"
@@ -7,13 +8,8 @@
 namespace eng {
 
 PushButton* PushButton::create(Node* normal, Node* highlighted, Node* disabled) {
-    auto* button = new PushButton();
-    if (!button->init(normal, highlighted, disabled)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return autoreleasedIfInit(new PushButton(),
+                              [&](PushButton* button) { return button->init(normal, highlighted, disabled); });
 }
 
 bool PushButton::init(Node* normal, Node* highlighted, Node* disabled) {

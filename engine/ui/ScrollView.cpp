@@ -5,16 +5,11 @@
 #include "action/Easing.h"
 #include "input/Touch.h"
 #include "render/Renderer.h"
+#include "scheduler/Scheduler.h"
 #include "ui/TouchGate.h"
 #include "ui/WidgetListener.h"
 
 namespace eng {
-namespace {
-
-// Sums of 1/60 s land on the intended frame.
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize) {
     auto* view = new ScrollView();
@@ -106,7 +101,7 @@ void ScrollView::update(float dt) {
     Node::update(dt);
     if (!scrolling_) return;
     scroll_.elapsed += dt;
-    if (scroll_.elapsed + kTimeTolerance >= scroll_.duration) {
+    if (scroll_.elapsed + Scheduler::kTimeEpsilon >= scroll_.duration) {
         container_->setPosition(scroll_.to);
         stopScrolling();
         return;

@@ -68,6 +68,16 @@ TEST_F(Frames, FrameKShowsFromKTimesTheDelayInEveryLoop) {
     EXPECT_EQ(shownFrame(), 2);  // the last frame stays
 }
 
+TEST_F(Frames, OnTheFrameClockEachFrameShowsOnTheFrameItIsDue) {
+    // 0.1 s a frame at 60 frames a second: frame k is up from step 6k, though 6 x (1/60) < 0.1f.
+    RefPtr<Animate> animate = Animate::create(animation(3, 0.1f, 1, false));
+    animate->startWithTarget(sprite.get());
+    for (int step = 1; step <= 17; ++step) {
+        animate->step(1.0 / 60);
+        EXPECT_EQ(shownFrame(), step / 6) << "step " << step;
+    }
+}
+
 TEST_F(Frames, RestoreBringsTheOriginalPictureBackAtTheEndOrWhenStopped) {
     struct Case {
         bool restore;
@@ -152,6 +162,13 @@ TEST(SpriteFrameCache, AddsNamedFramesFromAListAndReportsBadOnes) {
     EXPECT_EQ(b->getOriginalSize(), eng::Size(8, 12));
     EXPECT_EQ(b->getTexture()->getContentSize(), eng::Size(32, 16));
     EXPECT_EQ(cache.getSpriteFrameByName("c.png"), nullptr);
+
+    eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName("b.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTexture(), b->getTexture());
+    EXPECT_EQ(sprite->getTextureRect(), eng::Rect(16, 4, 8, 12));
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(8, 12));
+    EXPECT_EQ(eng::Sprite::createWithSpriteFrameName("c.png"), nullptr);
 
     EXPECT_FALSE(cache.addSpriteFramesWithFile((dir / "none.plist").string()));
     EXPECT_TRUE(log.contains("none.plist"));
