@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppJni.h"
+#include "JavaTestVm.h"
 #include "WKSystemFunction.h"
 #include "WK_SystemFunction_Android.h"
 #include "base/Log.h"
@@ -19,25 +20,12 @@ extern "C" JNIEXPORT jint JNI_OnLoad_gamelacking(JavaVM*, void*) { return JNI_VE
 
 namespace {
 
-// One virtual machine for the whole program (a process can make only one).
-JNIEnv* javaEnv() {
-    static JNIEnv* env = [] {
-        std::string classPath = std::string("-Djava.class.path=") + JAVA_CLASSES;
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}};
-        JavaVMInitArgs args{JNI_VERSION_1_8, 1, options, JNI_FALSE};
-        JavaVM* vm = nullptr;
-        void* made = nullptr;
-        return JNI_CreateJavaVM(&vm, &made, &args) == JNI_OK ? static_cast<JNIEnv*>(made) : nullptr;
-    }();
-    return env;
-}
-
 std::string jniLine(const std::string& text) { return "E/from jni: " + text; }
 
 class BridgeJvm : public ::testing::Test {
 protected:
     void SetUp() override {
-        env = javaEnv();
+        env = jvmtest::javaEnv();
         ASSERT_NE(env, nullptr);
         ASSERT_EQ(env->PushLocalFrame(64), JNI_OK);
         activity = make("com/common/android/LaunchActivity");
@@ -75,12 +63,7 @@ protected:
         return env->CallStaticObjectMethod(bridgeClass, id);
     }
 
-    std::string stringOf(jobject text) {
-        const char* chars = env->GetStringUTFChars(static_cast<jstring>(text), nullptr);
-        std::string result = chars;
-        env->ReleaseStringUTFChars(static_cast<jstring>(text), chars);
-        return result;
-    }
+    std::string stringOf(jobject text) { return jvmtest::textOf(env, text); }
 
     // The calls the Java double received since the last look, as "name(args);name(args)".
     std::string takeCalls() { return stringOf(callStatic("takeCalls", "()Ljava/lang/String;")); }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "JavaTestVm.h"
 #include "Utils/AlumnAdapter.h"
 #include "WK_SystemFunction_Android.h"
 #include "base/RefPtr.h"
@@ -14,19 +15,6 @@
 
 namespace {
 
-// The program's one virtual machine: the one another test made, or a new one.
-JNIEnv* sharedJavaEnv() {
-    JavaVM* vm = nullptr;
-    jsize count = 0;
-    void* env = nullptr;
-    if (JNI_GetCreatedJavaVMs(&vm, 1, &count) == JNI_OK && count == 1)
-        return vm->AttachCurrentThread(&env, nullptr) == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;
-    std::string classPath = std::string("-Djava.class.path=") + JAVA_CLASSES;
-    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}};
-    JavaVMInitArgs args{JNI_VERSION_1_8, 1, options, JNI_FALSE};
-    return JNI_CreateJavaVM(&vm, &env, &args) == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;
-}
-
 const char* const kSaved = "Your image was saved to your Camera Roll!";
 const char* const kFailed = "Your image was unable to be saved. Please check your device storage and try again.";
 
@@ -34,7 +22,7 @@ const char* const kFailed = "Your image was unable to be saved. Please check you
 class SaveToAlbum : public ::testing::Test {
 protected:
     void SetUp() override {
-        env = sharedJavaEnv();
+        env = jvmtest::javaEnv();
         ASSERT_NE(env, nullptr);
         ASSERT_EQ(env->PushLocalFrame(32), JNI_OK);
         bridgeClass = env->FindClass("com/common/android/jni/WKSystemFunction");
@@ -59,11 +47,7 @@ protected:
 
     std::string takeCalls() {
         jmethodID take = env->GetStaticMethodID(bridgeClass, "takeCalls", "()Ljava/lang/String;");
-        auto text = static_cast<jstring>(env->CallStaticObjectMethod(bridgeClass, take));
-        const char* chars = env->GetStringUTFChars(text, nullptr);
-        std::string calls = chars;
-        env->ReleaseStringUTFChars(text, chars);
-        return calls;
+        return jvmtest::textOf(env, env->CallStaticObjectMethod(bridgeClass, take));
     }
 
     JNIEnv* env = nullptr;
