@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "math/AffineTransform.h"
 #include "math/Vec2.h"
+
+namespace eng {
+class Renderer;
+}
 
 // A closed outline: edges run from each vertex to the next and from the last back to the first.
 class Polygon {
@@ -14,6 +19,9 @@ public:
     // The index must be valid.
     eng::Vec2 getVectAt(int i) const { return vertices_[static_cast<std::size_t>(i)]; }
     int getVecNum() const { return static_cast<int>(vertices_.size()); }
+    // Queues the closed outline as white lines, from the last vertex to the first and then along
+    // the list, for a node to call from its draw(); fewer than two vertices draw nothing.
+    void draw(eng::Renderer& renderer, const eng::AffineTransform& world) const;
 
 private:
     std::vector<eng::Vec2> vertices_;
