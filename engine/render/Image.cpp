@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <jpeglib.h>
@@ -214,10 +215,15 @@ bool Image::writeJpeg(const std::string& path) const {
 
 void Image::flipRows() {
     std::size_t rowBytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(bytesPerPixel_);
-    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(pixels_.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(top)),
-                         pixels_.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(top + 1)),
-                         pixels_.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(bottom)));
+    std::vector<std::uint8_t> spare(rowBytes);
+    // Whole rows by memcpy: a full-frame read-back flips on every screenshot and canvas count.
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* upper = pixels_.data() + rowBytes * static_cast<std::size_t>(top);
+        std::uint8_t* lower = pixels_.data() + rowBytes * static_cast<std::size_t>(bottom);
+        std::memcpy(spare.data(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, spare.data(), rowBytes);
+    }
 }
 
 }  // namespace eng

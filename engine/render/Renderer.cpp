@@ -160,16 +160,12 @@ void Renderer::execute() {
             command.custom();
             continue;
         }
-        for (std::size_t done = 0; done < command.quadCount; done += kQuadsPerCall) {
-            Command part = command;
-            part.firstQuad = command.firstQuad + done;
-            part.quadCount = std::min(kQuadsPerCall, command.quadCount - done);
-            drawBatch(part, quads);
-        }
+        for (std::size_t done = 0; done < command.quadCount; done += kQuadsPerCall)
+            drawBatch(command, &quads[command.firstQuad + done], std::min(kQuadsPerCall, command.quadCount - done));
     }
 }
 
-void Renderer::drawBatch(const Command& command, const std::vector<SpriteQuad>& quads) {
+void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count) {
     if (indices_.empty()) {
         indices_.reserve(kQuadsPerCall * 6);
         for (unsigned short i = 0; i < kQuadsPerCall; ++i) {
@@ -187,14 +183,14 @@ void Renderer::drawBatch(const Command& command, const std::vector<SpriteQuad>& 
     glEnable(GL_BLEND);
     glBlendFunc(command.blend.src, command.blend.dst);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const SpriteVertex* first = &quads[command.firstQuad].bl;
+    const SpriteVertex* first = &quads->bl;
     glEnableVertexAttribArray(ShaderProgram::kPosition);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
     glEnableVertexAttribArray(ShaderProgram::kColor);
     glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), &first->x);
     glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), &first->u);
     glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex), &first->color);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * 6), GL_UNSIGNED_SHORT, indices_.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, indices_.data());
     ++lastDrawCalls_;
 }
 

@@ -71,7 +71,8 @@ private:
 
     Renderer() = default;
     Texture2D* whiteTexture();
-    void drawBatch(const Command& command, const std::vector<SpriteQuad>& quads);
+    // Draws `count` quads (at most one call's worth) with the command's state.
+    void drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count);
     void applyTarget(const RenderTarget& target);
     void applyClipTest();
 
