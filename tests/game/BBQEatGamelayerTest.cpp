@@ -135,8 +135,11 @@ TEST_P(ContestEnding, OnlyAStrictlyGreaterCountWins) {
     }
     EXPECT_EQ(childrenOf<ShellBeachSucceed>(contest), c.win ? 1 : 0);
     EXPECT_EQ(childrenOf<GameFinishedLayer>(contest), c.win ? 0 : 1);
-    for (eng::Node* child : contest->getChildren())
-        if (eng::refCast<ShellBeachSucceed>(child)) EXPECT_EQ(child->getLocalZOrder(), 60);
+    for (eng::Node* child : contest->getChildren()) {
+        if (eng::refCast<ShellBeachSucceed>(child)) {
+            EXPECT_EQ(child->getLocalZOrder(), 60);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ContestEnding,
