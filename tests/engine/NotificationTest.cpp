@@ -14,7 +14,7 @@ using eng::NotificationCenter;
 TEST(Notification, DeliversByNameInRegistrationOrderWithThePayload) {
     NotificationCenter center;
     std::vector<std::string> calls;
-    int a, b, c;
+    int a = 0, b = 0, c = 0;  // only their addresses matter
     center.addObserver(&b, "LightOnOff", [&](eng::Ref* o) {
         auto* text = eng::refCast<eng::TextObject>(o);
         calls.push_back("b:" + (text ? text->text() : std::string("?")));
@@ -62,7 +62,7 @@ TEST(Notification, ChangesDuringAPostAffectOnlyLaterPosts) {
 
 TEST(Notification, RemovalIsByTargetAndNameAndDuplicatesRegisterOnce) {
     NotificationCenter center;
-    int calls = 0, kept, dropped;
+    int calls = 0, kept = 0, dropped = 0;
     auto count = [&](eng::Ref*) { ++calls; };
     center.addObserver(&kept, "pauseTip", count);
     center.addObserver(&kept, "pauseTip", count);

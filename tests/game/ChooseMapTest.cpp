@@ -82,7 +82,9 @@ TEST_F(ChooseMapTest, ForestOpensTheMazeAtTheStoredLevel) {
     tap("forest");
     stage->engine.advance(1.25);
     auto* maze = eng::refCast<PlaceholderLayer>(screens::layerOf(Director::instance().getTransition()->getIncoming()));
-    if (maze) EXPECT_EQ(maze->getLevel(), 1);
+    if (maze) {
+        EXPECT_EQ(maze->getLevel(), 1);
+    }
 }
 
 TEST_F(ChooseMapTest, OnlyTheFirstTapChoosesAndLaterOnesAreOnlyLogged) {
