@@ -5,6 +5,7 @@
 #include "action/Action.h"
 #include "base/Log.h"
 #include "node/Node.h"
+#include "scheduler/Scheduler.h"
 
 namespace eng {
 
@@ -23,11 +24,19 @@ ActionManager* ActionManager::create() {
     return manager;
 }
 
-ActionManager::~ActionManager() = default;
+// A private manager is a per-frame target of its scheduler.
+ActionManager::~ActionManager() { Scheduler::unscheduleEverywhere(this); }
 
 void ActionManager::addAction(Action* action, Node* target, bool held) {
     if (!action || !target) {
         ENG_REPORT(false, "ActionManager: action or target is null");
+        return;
+    }
+    // One action object holds one target and one clock: running it twice would step it twice.
+    bool running = false;
+    forEach([&](Entry& e) { running = running || e.action.get() == action; });
+    if (running) {
+        ENG_REPORT(false, "ActionManager: the action is already running; run a clone of it instead");
         return;
     }
     auto entry = std::make_unique<Entry>(Entry{action, target, held});

@@ -19,7 +19,8 @@ public:
     static ActionManager* create();
     ~ActionManager() override;
 
-    // `held` = the target is not running yet; entering releases it.
+    // `held` = the target is not running yet; entering releases it. An action already running here
+    // is refused (reported).
     void addAction(Action* action, Node* target, bool held);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);

@@ -4,6 +4,7 @@
 
 #include "action/Action.h"
 #include "action/ActionManager.h"
+#include "base/Autoreleased.h"
 #include "base/Log.h"
 #include "director/Director.h"
 #include "input/EventDispatcher.h"
@@ -27,18 +28,12 @@ Node::Node() {
 }
 
 Node* Node::create() {
-    auto* node = new Node();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleasedIfInit(new Node(), [](Node* node) { return node->init(); });
 }
 
 Node::~Node() {
     for (auto& component : components_) component->owner_ = nullptr;
-    if (scheduler_) scheduler_->unscheduleAllForTarget(this);
+    Scheduler::unscheduleEverywhere(this);
     if (actionManager_) actionManager_->removeAllActionsFromTarget(this);
     if (dispatcher_) dispatcher_->removeListenersForNode(this);
     std::vector<Node*> children;
@@ -89,6 +84,10 @@ void Node::addChild(Node* child, int z) {
         ENG_REPORT(false, "Node: the child already has a parent; not added");
         return;
     }
+    if (isSelfOrDescendantOf(child)) {
+        ENG_CHECK(false, "Node: adding a node below itself would make a loop; not added");
+        return;
+    }
     insertChild(child, z);
 }
 
@@ -100,6 +99,12 @@ void Node::addChild(Node* child, int z, int tag) {
 void Node::addChild(Node* child, int z, const std::string& name) {
     if (child) child->setName(name);
     addChild(child, z);
+}
+
+bool Node::isSelfOrDescendantOf(const Node* node) const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n == node) return true;
+    return false;
 }
 
 void Node::insertChild(Node* child, int z) {

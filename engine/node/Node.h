@@ -155,6 +155,7 @@ protected:
     Node();
 
 private:
+    bool isSelfOrDescendantOf(const Node* node) const;
     void insertChild(Node* child, int z);
     void detachChild(std::size_t index, bool cleanup);
     void sortChildrenIfNeeded();

@@ -1,11 +1,18 @@
 #include "scheduler/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/RefPtr.h"
 
 namespace eng {
+namespace {
+std::vector<Scheduler*>& liveSchedulers() {
+    static std::vector<Scheduler*> schedulers;
+    return schedulers;
+}
+}  // namespace
 
 struct Scheduler::UpdateEntry {
     Ref* target;
@@ -28,6 +35,7 @@ struct Scheduler::Timer {
     bool removed = false;
     bool waitingForDelay = false;
     double elapsed = 0;
+    double sinceCall = 0;  // handed to the callback
     unsigned calls = 0;
 
     void configure(double newInterval, unsigned newRepeat, double newDelay) {
@@ -39,6 +47,7 @@ struct Scheduler::Timer {
     // True when the timer fires in this tick; at most once a tick, overshoot carried.
     bool advance(double dt) {
         elapsed += dt;
+        sinceCall += dt;
         double due = waitingForDelay ? delay : interval;
         if (elapsed < due - kTimeEpsilon) return false;
         elapsed = std::max(0.0, elapsed - due);
@@ -54,7 +63,17 @@ Scheduler* Scheduler::create() {
     return scheduler;
 }
 
-Scheduler::~Scheduler() = default;
+Scheduler::Scheduler() { liveSchedulers().push_back(this); }
+
+Scheduler::~Scheduler() {
+    std::erase(liveSchedulers(), this);
+    // A private scheduler is itself a per-frame target of another one.
+    unscheduleEverywhere(this);
+}
+
+void Scheduler::unscheduleEverywhere(Ref* target) {
+    for (Scheduler* scheduler : liveSchedulers()) scheduler->unscheduleAllForTarget(target);
+}
 
 Scheduler::UpdateEntry* Scheduler::findUpdate(Ref* target) const {
     for (const auto* list : {&updates_, &pendingUpdates_})
@@ -175,8 +194,8 @@ void Scheduler::runUpdates(double dt) {
         UpdateEntry* entry = updates_[i].get();
         if (entry->removed || entry->paused || entry->held) continue;
         RefPtr<Ref> alive(entry->target);
-        UpdateCallback update = entry->update;
-        update(dt);
+        // No copy needed: an entry's callback is never replaced and entries are freed only between ticks.
+        entry->update(dt);
     }
 }
 
@@ -187,8 +206,9 @@ void Scheduler::runTimers(double dt) {
         ++timer->calls;
         if (timer->exhausted()) timer->removed = true;
         RefPtr<Ref> alive(timer->target);
+        // A copy: the callback may schedule itself again, which replaces the stored one.
         Callback callback = timer->callback;
-        callback(static_cast<float>(dt));
+        callback(static_cast<float>(std::exchange(timer->sinceCall, 0.0)));
     }
 }
 

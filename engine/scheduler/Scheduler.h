@@ -12,8 +12,9 @@ namespace eng {
 
 // Drives per-frame updates and interval timers. The main one belongs to the director; the game can
 // make private ones and drive them from another scheduler like any per-frame target.
-// Targets are not owned: a dying target unschedules itself. A target is kept alive while its
-// callback runs.
+// Targets are not owned: a dying target calls unscheduleEverywhere, which reaches every live
+// scheduler (a node's timers may sit on a scheduler other than its own). A target is kept alive
+// while its callback runs.
 class Scheduler : public Ref {
 public:
     using Callback = std::function<void(float)>;
@@ -43,7 +44,7 @@ public:
 
     // Interval timer: first call after `delay` when > 0, else after one interval (0 = every frame);
     // `repeat` more calls after the first (kRepeatForever = endless). The same (target, key) again
-    // updates the timer in place.
+    // updates the timer in place. The callback gets the time since its previous call.
     void schedule(Callback callback, Ref* target, const std::string& key, double interval, unsigned repeat,
                   double delay, bool paused);
     // A member callback of any target, keyed by the member.
@@ -61,6 +62,8 @@ public:
     bool isScheduled(const std::string& key, Ref* target) const;
     void unscheduleAllForTarget(Ref* target);
     void unscheduleAll();
+    // Removes the target's entries and timers from every scheduler alive.
+    static void unscheduleEverywhere(Ref* target);
 
     // Game-level pause of what the target has scheduled now; later entries run normally.
     void pauseTarget(Ref* target);
@@ -88,7 +91,7 @@ public:
 private:
     struct UpdateEntry;
     struct Timer;
-    Scheduler() = default;
+    Scheduler();
     void runUpdates(double dt);
     void runTimers(double dt);
     void mergePending();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "action/ActionManager.h"
 #include "director/Director.h"
 #include "kit/EngineHarness.h"
 #include "node/Node.h"
@@ -162,6 +163,47 @@ TEST_F(SchedulerTest, NodeTimersWaitUntilTheNodeEntersAndStopWhenItLeaves) {
     node->removeFromParent(false);
     harness.step(60);
     EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST_F(SchedulerTest, CallbacksGetTheTimeSinceTheirPreviousCall) {
+    std::vector<float> everySecond, everyFrame;
+    main()->schedule([&](float dt) { everySecond.push_back(dt); }, &target, "second", 1.0, 2, 0, false);
+    main()->schedule([&](float dt) { everyFrame.push_back(dt); }, &target, "frame", 0, 1, 0, false);
+    harness.step(180);
+    ASSERT_EQ(everySecond.size(), 3u);
+    for (float dt : everySecond) EXPECT_NEAR(dt, 1.0, 1e-5);
+    ASSERT_EQ(everyFrame.size(), 2u);
+    for (float dt : everyFrame) EXPECT_NEAR(dt, 1.0 / 60, 1e-6);
+}
+
+// A layer whose member timer runs on a private scheduler that outlives it.
+struct Conveyor : Node {
+    void addBowl(float) { ++*bowls; }
+    int* bowls = nullptr;
+};
+
+TEST_F(SchedulerTest, DyingTargetsLeaveEverySchedulerTheyWereOn) {
+    eng::RefPtr<Scheduler> belt(Scheduler::create());
+    main()->scheduleUpdate(belt.get(), 0, false);
+    int bowls = 0;
+    auto* conveyor = new Conveyor();
+    conveyor->bowls = &bowls;
+    belt->schedule(&Conveyor::addBowl, conveyor, 0, Scheduler::kRepeatForever, 0, false);
+    harness.step(3);
+    EXPECT_EQ(bowls, 3);
+    conveyor->release();
+    harness.step(3);
+    EXPECT_EQ(bowls, 3) << "the dead layer's timer is gone from the private scheduler";
+
+    // A driven scheduler or action manager dropped without unscheduling leaves its driver too.
+    Scheduler* driven = belt.get();
+    eng::ActionManager* manager = eng::ActionManager::create();
+    belt->scheduleUpdate(manager, Scheduler::kSystemPriority, false);
+    harness.step();  // the pool lets go of the manager: the belt no longer drives it
+    EXPECT_FALSE(belt->isUpdateScheduled(manager));
+    belt.reset();
+    EXPECT_FALSE(main()->isUpdateScheduled(driven));
+    harness.step(3);
 }
 
 }  // namespace
