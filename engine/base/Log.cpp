@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 namespace {
@@ -16,7 +17,9 @@ CaptureState& capture() {
     return state;
 }
 
-std::string formatLine(const char* format, va_list args) {
+}  // namespace
+
+std::string formatText(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -27,27 +30,40 @@ std::string formatLine(const char* format, va_list args) {
     return text;
 }
 
-void emit(const std::string& line) {
+void logLine(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     LogCapture::record(line);
 }
 
-}  // namespace
-
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = formatLine(format, args);
+    std::string line = formatText(format, args);
     va_end(args);
-    emit(line);
+    logLine(line);
 }
+
+namespace {
+void logPlaced(const char* file, int line, const char* format, va_list args) {
+    logLine(formatText(format, args) + " (" + file + ":" + std::to_string(line) + ")");
+}
+}  // namespace
 
 void reportAt(const char* file, int line, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string message = formatLine(format, args);
+    logPlaced(file, line, format, args);
     va_end(args);
-    emit(message + " (" + file + ":" + std::to_string(line) + ")");
+}
+
+void failAt(const char* file, int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logPlaced(file, line, format, args);
+    va_end(args);
+#ifndef NDEBUG
+    std::abort();
+#endif
 }
 
 void LogCapture::start() { capture().on = true; }

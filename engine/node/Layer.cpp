@@ -1,5 +1,6 @@
 #include "node/Layer.h"
 
+#include "base/Autoreleased.h"
 #include "director/Director.h"
 #include "input/AccelerationListener.h"
 #include "input/EventDispatcher.h"
@@ -8,13 +9,7 @@
 namespace eng {
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleasedIfInit(new Layer(), [](Layer* layer) { return layer->init(); });
 }
 
 Layer::~Layer() {

@@ -1,17 +1,12 @@
 #include "node/Scene.h"
 
+#include "base/Autoreleased.h"
 #include "director/Director.h"
 
 namespace eng {
 
 Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return autoreleasedIfInit(new Scene(), [](Scene* scene) { return scene->init(); });
 }
 
 bool Scene::init() {

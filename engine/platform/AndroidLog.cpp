@@ -2,7 +2,6 @@
 
 #ifndef __ANDROID__
 #include <cstdarg>
-#include <cstdio>
 #include <string>
 
 #include "base/Log.h"
@@ -23,14 +22,12 @@ char priorityLetter(int priority) {
 }  // namespace
 
 extern "C" int __android_log_print(int priority, const char* tag, const char* format, ...) {
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    std::string line = std::string(1, priorityLetter(priority)) + "/" + (tag ? tag : "") + ": " +
+                       eng::formatText(format, args);
     va_end(args);
-    std::string line = std::string(1, priorityLetter(priority)) + "/" + (tag ? tag : "") + ": " + text;
-    std::fprintf(stderr, "%s\n", line.c_str());
-    eng::LogCapture::record(line);
+    eng::logLine(line);
     return static_cast<int>(line.size());
 }
 #endif

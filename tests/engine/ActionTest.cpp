@@ -25,6 +25,7 @@
 #include "action/SetVisible.h"
 #include "action/Speed.h"
 #include "action/Together.h"
+#include "base/Log.h"
 #include "director/Director.h"
 #include "kit/EngineHarness.h"
 #include "node/Node.h"
@@ -272,4 +273,26 @@ TEST_F(ActionTest, RunningCountIncludesPausedAndHeldActionsAndDropsFinishedOnes)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, AnActionAlreadyRunningIsRefusedForAnyTarget) {
+    Node* other = Node::create();
+    scene->addChild(other);
+    RefPtr<Action> kept(MoveBy::create(1, {60, 0}));
+    Action* move = kept.get();
+    node->runAction(move);
+    LogCapture::clear();
+    LogCapture::start();
+    node->runAction(move);
+    other->runAction(move);
+    LogCapture::stop();
+    EXPECT_TRUE(LogCapture::contains("already running"));
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    harness.advance(0.5);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3) << "stepped once a frame, on its first target";
+    harness.advance(0.5);
+    other->runAction(move);
+    harness.advance(1);
+    EXPECT_NEAR(other->getPositionX(), 60, 1e-3) << "once finished it can run again";
+}
+
 }  // namespace
+

@@ -221,4 +221,42 @@ TEST_F(NodeTest, CallbacksMayRemoveTheirOwnAncestorsSafely) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(NodeTest, LeavingAndEnteringKeepsWhatPauseFroze) {
+    Node* figure = child(scene);
+    int oldTicks = 0, newTicks = 0;
+    figure->schedule([&](float) { ++oldTicks; }, "old", 0);
+    figure->runAction(MoveBy::create(1, {60, 0}));
+    figure->pause();
+    figure->schedule([&](float) { ++newTicks; }, "new", 0);
+    harness.step(5);
+    EXPECT_EQ(newTicks, 5) << "a timer made after the pause runs";
+    figure->retain();
+    figure->removeFromParent(false);
+    scene->addChild(figure);
+    figure->release();
+    harness.step(5);
+    EXPECT_EQ(newTicks, 10);
+    EXPECT_EQ(oldTicks, 0) << "entering released only what leaving held";
+    EXPECT_EQ(figure->getPositionX(), 0);
+    figure->resume();
+    harness.advance(1);
+    EXPECT_EQ(oldTicks, 60);
+    EXPECT_NEAR(figure->getPositionX(), 60, 1e-3);
+}
+
+TEST(NodeDeathTest, AddingANodeBelowItselfIsRefused) {
+    kit::EngineHarness harness;
+    Scene* scene = Scene::create();
+    harness.runScene(scene);
+    Node* loose = Node::create();
+    EXPECT_DEBUG_DEATH(loose->addChild(loose), "loop");
+    Node* leaf = Node::create();
+    scene->addChild(leaf);
+    EXPECT_DEBUG_DEATH(leaf->addChild(scene), "loop");
+    EXPECT_EQ(loose->getChildrenCount(), 0u);
+    EXPECT_EQ(leaf->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->getParent(), nullptr);
+}
+
 }  // namespace
+
