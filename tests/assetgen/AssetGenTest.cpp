@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "base/AutoreleasePool.h"
+#include "base/RefPtr.h"
 #include "kit/TempDir.h"
 #include "platform/AssetCheck.h"
 #include "platform/PlistReader.h"
@@ -139,6 +140,28 @@ TEST_F(GeneratedTree, EveryPictureDecodesInTheEngine) {
         EXPECT_EQ(std::make_pair(unsigned(image->getWidth()), unsigned(image->getHeight())), pictureSize(b)) << path;
     }
     eng::AutoreleasePool::instance().drain();
+}
+
+// The crab digging's sand test reads the decoded background's red byte: 226..236 is sand.
+TEST_F(GeneratedTree, BeachSandAloneHasRedFrom226To236) {
+    std::string b = readBytes(tree() / "6shell_beach/bg_1.jpg");
+    eng::RefPtr<eng::Image> image(eng::Image::create());
+    ASSERT_TRUE(image->initWithImageData(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()));
+    ASSERT_EQ(image->getBytesPerPixel(), 3);
+    const int w = image->getWidth(), h = image->getHeight();
+    auto isSand = [&](int x, int y) {
+        int red = image->getData()[(static_cast<std::size_t>(y) * w + x) * 3];
+        return red >= 226 && red <= 236;
+    };
+    int sandMisses = 0, skyHits = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (y > h * 0.6) sandMisses += !isSand(x, y);
+            if (y > h * 0.15 && y < h * 0.5) skyHits += isSand(x, y);  // below the label, above the shore
+        }
+    }
+    EXPECT_EQ(sandMisses, 0);
+    EXPECT_EQ(skyHits, 0);
 }
 
 // Painting coverage counts pixels, so its target and brush have no half-transparent edge.
