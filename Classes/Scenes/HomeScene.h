@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Scenes/GameLayerBase.h"
+#include "Scenes/TitleSteps.h"
 
 class AlertViewLayer;
 namespace eng {
-class PushButton;
 class Scene;
 }  // namespace eng
 
@@ -12,7 +12,7 @@ class Scene;
 // "sound" (all sound on or off) and "more" (the more-games page). The back key asks to quit.
 class HomeScene : public GameLayerBase {
 public:
-    static constexpr int kQuitDialogZOrder = 110;
+    static constexpr int kQuitDialogZOrder = TitleSteps::kQuitDialogZOrder;
 
     static HomeScene* create();
     // Null when the screen cannot be made.
@@ -34,7 +34,6 @@ public:
 
 private:
     HomeScene() = default;
-    eng::PushButton* addTitleButton(const char* picture, const char* name);
     void dispatchHomeButton(eng::PushButton* button);
 
     // Off from an accepted press until 1 s after its action.

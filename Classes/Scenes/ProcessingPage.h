@@ -28,8 +28,6 @@ public:
 
 private:
     ProcessingPage() = default;
-    // A picture added at `z`, placed by `anchor`.
-    eng::Sprite* addPicture(const char* file, const eng::Vec2& anchor, const eng::Vec2& position, int z);
 
     eng::Sprite* loadingSprite = nullptr;
     eng::Sprite* offgasSprite = nullptr;
