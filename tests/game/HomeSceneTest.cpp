@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenProbes.h"
 #include "ScreenStage.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/SceneManager.h"
@@ -17,15 +18,10 @@
 namespace {
 
 using eng::Director;
+using screens::childAtZ;
 using namespaceWK::WKVisibleRect;
 
 eng::Texture2D* texture(const char* path) { return eng::TextureCache::getInstance().getTextureForKey(path); }
-
-eng::Node* childAtZ(eng::Node* parent, int z) {
-    for (eng::Node* child : parent->getChildren())
-        if (child->getLocalZOrder() == z) return child;
-    return nullptr;
-}
 
 // The title as the first scene, its clock at 0 when shown.
 class HomeSceneTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ScreenProbes.h"
 #include "ScreenStage.h"
 #include "Scenes/ProcessingPage.h"
 #include "Scenes/SceneManager.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using eng::Director;
+using screens::showing;
 using namespaceWK::WKVisibleRect;
 
 class ProcessingPageTest : public ::testing::Test {
@@ -24,13 +26,6 @@ protected:
         stage->engine.step();
         page = eng::refCast<ProcessingPage>(screens::layerOf(Director::instance().getRunningScene()));
         ASSERT_NE(page, nullptr);
-    }
-    bool mapComing() const {
-        return Director::instance().isInTransition() &&
-               screens::screenOf(Director::instance().getTransition()->getIncoming()) == "ChooseMapLayer";
-    }
-    static bool showing(eng::Sprite* sprite, const std::string& picture) {
-        return sprite->getTexture() == eng::TextureCache::getInstance().getTextureForKey(picture);
     }
 
     // Made anew for each case of a table.
@@ -49,7 +44,7 @@ TEST_F(ProcessingPageTest, GoesToTheMapAfterFourAndAHalfSecondsWithHomeHidden) {
     stage->engine.advance(4.4);
     EXPECT_FALSE(Director::instance().isInTransition());
     stage->engine.advance(0.15);
-    EXPECT_TRUE(mapComing());
+    EXPECT_TRUE(screens::fadingTo("ChooseMapLayer"));
     EXPECT_FALSE(page->getHomeButton()->isVisible());
 }
 
@@ -83,7 +78,7 @@ TEST_F(ProcessingPageTest, StartOverDialogHoldsTheTimerUntilAnsweredNo) {
     stage->engine.advance(3.65);
     EXPECT_FALSE(Director::instance().isInTransition());
     stage->engine.advance(0.1);
-    EXPECT_TRUE(mapComing());
+    EXPECT_TRUE(screens::fadingTo("ChooseMapLayer"));
 }
 
 }  // namespace
