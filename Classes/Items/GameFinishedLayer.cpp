@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Items/GameController.h"
 #include "Items/MazeFinishedDelegate.h"
 #include "Items/OverlayPicture.h"
 #include "Scenes/GameLayerBase.h"
@@ -15,6 +14,7 @@
 #include "action/MoveBy.h"
 #include "action/ScaleTo.h"
 #include "action/Sequence.h"
+#include "base/Autoreleased.h"
 #include "sprite/Sprite.h"
 
 using namespaceWK::WKVisibleRect;
@@ -34,20 +34,11 @@ constexpr StarPlace kStarPlaces[] = {{{367, 179.5f}, 0}, {{509, 179.5f}, 0.4}, {
 
 float visibleHeight() { return WKVisibleRect::getGlvisibleSize().height; }
 
-eng::IntervalAction* jellyAction() {
-    return eng::refCast<eng::IntervalAction>(SingleTon<GameController>::getInstance()->getJellyAction());
-}
-
 }  // namespace
 
 GameFinishedLayer* GameFinishedLayer::createWith(int starCount, bool isWin) {
-    auto* layer = new GameFinishedLayer();
-    if (!layer->initWith(starCount, isWin)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::autoreleasedIfInit(new GameFinishedLayer(),
+                                   [&](GameFinishedLayer* layer) { return layer->initWith(starCount, isWin); });
 }
 
 bool GameFinishedLayer::initWith(int starCount, bool isWin) {
@@ -148,7 +139,7 @@ void GameFinishedLayer::onButtonsClicked(eng::Ref* sender, eng::PushButton::Even
     auto* button = static_cast<eng::Node*>(sender);
     std::string name = button->getName();
     button->runAction(eng::Sequence::create({
-        jellyAction(),
+        GameLayerBase::getJellyAction(),
         eng::Call::create([this] { dismiss(); }),
         eng::Delay::create(0.4),
         eng::Call::create([this, name] {
@@ -185,7 +176,7 @@ void GameFinishedLayer::onHomeButtonClicked(eng::Ref* sender, eng::PushButton::E
     SingleTon<SoundPlayer>::getInstance()->playHomeClickedEffect();
     buttonsEnabled = false;
     static_cast<eng::Node*>(sender)->runAction(eng::Sequence::create({
-        jellyAction(),
+        GameLayerBase::getJellyAction(),
         eng::Call::create([this] { showDialog(); }),
     }));
 }

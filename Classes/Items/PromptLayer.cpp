@@ -7,18 +7,14 @@
 #include "action/Delay.h"
 #include "action/MoveBy.h"
 #include "action/Sequence.h"
+#include "base/Autoreleased.h"
 #include "sprite/Sprite.h"
 
 using namespaceWK::WKVisibleRect;
 
 PromptLayer* PromptLayer::createWithFile(const std::string& file, bool withReadyGo) {
-    auto* layer = new PromptLayer();
-    if (!layer->initWithFile(file, withReadyGo)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::autoreleasedIfInit(new PromptLayer(),
+                                   [&](PromptLayer* layer) { return layer->initWithFile(file, withReadyGo); });
 }
 
 bool PromptLayer::initWithFile(const std::string& file, bool readyGo) {

@@ -5,16 +5,11 @@
 #include "action/Call.h"
 #include "action/Delay.h"
 #include "action/Sequence.h"
+#include "base/Autoreleased.h"
 #include "sprite/Sprite.h"
 
 ReadyGoTip* ReadyGoTip::create() {
-    auto* tip = new ReadyGoTip();
-    if (!tip->init()) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return eng::autoreleasedIfInit(new ReadyGoTip(), [](ReadyGoTip* tip) { return tip->init(); });
 }
 
 bool ReadyGoTip::init() {

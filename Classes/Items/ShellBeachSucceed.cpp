@@ -11,6 +11,7 @@
 #include "action/Repeat.h"
 #include "action/RotateBy.h"
 #include "action/Sequence.h"
+#include "base/Autoreleased.h"
 #include "base/Random.h"
 
 using namespaceWK::WKVisibleRect;
@@ -27,13 +28,7 @@ double randomFraction() { return eng::Random::instance().rand() / 2147483648.0; 
 }  // namespace
 
 ShellBeachSucceed* ShellBeachSucceed::create() {
-    auto* overlay = new ShellBeachSucceed();
-    if (!overlay->init()) {
-        delete overlay;
-        return nullptr;
-    }
-    overlay->autorelease();
-    return overlay;
+    return eng::autoreleasedIfInit(new ShellBeachSucceed(), [](ShellBeachSucceed* overlay) { return overlay->init(); });
 }
 
 bool ShellBeachSucceed::init() {

@@ -106,6 +106,7 @@ void GameLayerBase::showConfirmDialog() {
     AlertViewLayer* dialog = AlertViewLayer::createWithDelegateAndTitle(
         [this](AlertViewLayer* answered, int index) { alertViewClickedButtonAtIndex(answered, index); },
         "Do you want to start over?");
+    if (!dialog) return;
     addChild(dialog, kDialogZOrder, kConfirmDialogTag);
     eng::log("添加提示框");
     runAction(eng::Sequence::create({
@@ -155,8 +156,6 @@ void GameLayerBase::onResume() {
     eng::NotificationCenter::instance().post("resumeTip");
     resume();
 }
-
-void GameLayerBase::onEnter() { KeypadBaseLayer::onEnter(); }
 
 void GameLayerBase::onTransitionFinished() {
     KeypadBaseLayer::onTransitionFinished();

@@ -37,7 +37,6 @@ public:
     virtual void alertViewClickedButtonAtIndex(AlertViewLayer* dialog, int index);
     void onKeyBackClicked() override;
 
-    void onEnter() override;
     void onTransitionFinished() override;
     void onExit() override;
 
@@ -52,7 +51,7 @@ public:
     void onResumeGame(eng::Ref* sender);
     void showConfirmDialog();
     // A fresh 0.58 s press bounce.
-    eng::IntervalAction* getJellyAction();
+    static eng::IntervalAction* getJellyAction();
     // Drops the textures nothing uses any longer.
     void removeunuseCache(float dt);
 

@@ -1,6 +1,7 @@
 #include "Scenes/PlaceholderLayer.h"
 
 #include "Utils/WKVisibleRect.h"
+#include "base/Autoreleased.h"
 #include "node/Scene.h"
 #include "sprite/ColorLayer.h"
 #include "text/TrueTypeLabel.h"
@@ -12,13 +13,7 @@ constexpr const char* kFont = "fonts/Comic Sans MS Bold.ttf";
 }  // namespace
 
 PlaceholderLayer* PlaceholderLayer::create(const std::string& screen, int level) {
-    auto* layer = new PlaceholderLayer(screen, level);
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::autoreleasedIfInit(new PlaceholderLayer(screen, level), [](PlaceholderLayer* layer) { return layer->init(); });
 }
 
 eng::Scene* PlaceholderLayer::scene(const std::string& screen, int level) {

@@ -1,5 +1,6 @@
 #include "Utils/AlertViewLayer.h"
 
+#include "Items/OverlayPicture.h"
 #include "Utils/KeypadDispatchCenter.h"
 #include "Utils/UiHelper.h"
 #include "Utils/WKVisibleRect.h"
@@ -7,6 +8,7 @@
 #include "action/Ease.h"
 #include "action/ScaleTo.h"
 #include "action/Sequence.h"
+#include "base/Autoreleased.h"
 #include "sprite/Sprite.h"
 #include "text/TrueTypeLabel.h"
 #include "ui/PushButton.h"
@@ -18,13 +20,9 @@ constexpr double kPopSeconds = 0.3;
 }  // namespace
 
 AlertViewLayer* AlertViewLayer::createWithDelegateAndTitle(CallBack callback, const char* title) {
-    auto* dialog = new AlertViewLayer();
-    if (!dialog->initWithDelegateAndTitle(std::move(callback), title)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return eng::autoreleasedIfInit(new AlertViewLayer(), [&](AlertViewLayer* dialog) {
+        return dialog->initWithDelegateAndTitle(std::move(callback), title);
+    });
 }
 
 bool AlertViewLayer::initWithDelegateAndTitle(CallBack callback, const char* text) {
@@ -34,8 +32,7 @@ bool AlertViewLayer::initWithDelegateAndTitle(CallBack callback, const char* tex
     setSwallowsTouches(true);
     setTouchEnabled(true);
     title = text ? text : "";
-    dialogPicture = eng::Sprite::create("ui/tanchuang_1.png");
-    if (!dialogPicture) dialogPicture = eng::Sprite::create();
+    dialogPicture = overlayPicture("ui/tanchuang_1.png");
     dialogPicture->setPosition(namespaceWK::WKVisibleRect::getCenterOfScene());
     addButtons();
     addTitleLabel();
