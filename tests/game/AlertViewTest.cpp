@@ -58,6 +58,8 @@ TEST_F(AlertViewTest, OpensAsAVeilWithAPictureGrowingFromNothing) {
     EXPECT_FALSE(dialog->getYesButton()->isEnabled());
     EXPECT_EQ(dialog->getYesButton()->getTag(), AlertViewLayer::kYesTag);
     EXPECT_EQ(dialog->getNoButton()->getTag(), AlertViewLayer::kNoTag);
+    EXPECT_TRUE(dialog->getYesButton()->getZoomOnTouchDown()) << "the dialog's buttons keep their press zoom";
+    EXPECT_TRUE(dialog->getNoButton()->getZoomOnTouchDown());
     stage.engine.advance(0.32);
     EXPECT_FLOAT_EQ(dialog->getDialogPicture()->getScale(), 1.0f);
     EXPECT_TRUE(dialog->getYesButton()->isEnabled());

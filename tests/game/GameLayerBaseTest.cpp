@@ -7,6 +7,7 @@
 #include "Scenes/GameLayerBase.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Utils/AlertViewLayer.h"
+#include "Utils/SoundPlayer.h"
 #include "Utils/WKVisibleRect.h"
 #include "sprite/Sprite.h"
 
@@ -65,19 +66,24 @@ TEST_F(GameLayerBaseTest, LaysOutBackgroundAndButtonsInTheVisibleCorners) {
 TEST_F(GameLayerBaseTest, HomeOpensTheDialogAfterTheBounceAndPausesTheScene) {
     stage.engine.tap(kHome);
     EXPECT_EQ(stage.effectsPlayed("sound/studio basic/home.mp3"), 1);
-    stage.engine.advance(0.55);
-    EXPECT_EQ(dialogs(), 0);
-    stage.engine.advance(0.05);
+    double dialogAt = stage.secondsUntil([&] { return dialogs() > 0; });
+    EXPECT_NEAR(dialogAt, 0.58, stage.kFrame);
     ASSERT_EQ(dialogs(), 1);
     EXPECT_EQ(layer->getChildByTag(kConfirmDialogTag)->getLocalZOrder(), kDialogZOrder);
     EXPECT_EQ(layer->getPauseDepth(), 0);
-    stage.engine.advance(0.1);  // 0.70 s
+    EXPECT_TRUE(stage.posts.empty());
+
+    double pausedAt = dialogAt + stage.secondsUntil([&] { return layer->getPauseDepth() > 0; });
+    EXPECT_NEAR(pausedAt, 0.68, stage.kFrame);
     EXPECT_EQ(layer->getPauseDepth(), 1);
     EXPECT_EQ(stage.posts, std::vector<std::string>{"pauseTip"});
+
     auto* dialog = eng::refCast<AlertViewLayer>(layer->getChildByTag(kConfirmDialogTag));
+    ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->getNoButton()->isEnabled());
-    stage.engine.advance(0.2);  // 0.90 s
-    EXPECT_TRUE(dialog->getNoButton()->isEnabled());
+    double liveAt = pausedAt + stage.secondsUntil([&] { return dialog->getNoButton()->isEnabled(); });
+    EXPECT_NEAR(liveAt, 0.88, stage.kFrame);
+    EXPECT_TRUE(dialog->getYesButton()->isEnabled());
 }
 
 TEST_F(GameLayerBaseTest, NoResumesTheSceneAndHomeWorksAgain) {
@@ -243,6 +249,38 @@ TEST(GameLayerBase, LeavingStopsEffectsAndUnusedTexturesGoAfterTheNextEntrance) 
     stage.engine.step(2);
     EXPECT_EQ(cache.getTextureForKey("bg/old.png"), nullptr);
     EXPECT_NE(cache.getTextureForKey("bg/new.png"), nullptr);
+}
+
+// Starts a looping sound once its entrance has finished.
+class LoopingLayer : public ProbeLayer {
+public:
+    static LoopingLayer* create() {
+        auto* layer = new LoopingLayer();
+        layer->initWithBgFileName("bg/new.png", true);
+        layer->autorelease();
+        return layer;
+    }
+    void onTransitionFinished() override {
+        ProbeLayer::onTransitionFinished();
+        SingleTon<SoundPlayer>::getInstance()->playCommonLoopEffect("sound/loop.mp3");
+    }
+};
+
+TEST(GameLayerBase, ALoopStartedWhenTheEntranceFinishesOutlivesTheOldScenesStop) {
+    for (bool fade : {true, false}) {
+        SCOPED_TRACE(fade ? "fade" : "plain replace");
+        stage::SceneStage stage;
+        stage.show(ProbeLayer::create("bg/old.png"));
+        eng::Scene* next = eng::Scene::create();
+        next->addChild(LoopingLayer::create());
+        if (fade)
+            Director::instance().replaceSceneWithFade(next, 1.0);
+        else
+            Director::instance().replaceScene(next);
+        stage.engine.advance(1.2);
+        ASSERT_EQ(stage.callsOf(Kind::EffectStopAll), 1) << "the old scene left";
+        EXPECT_EQ(stage.audio->playingLoops(), std::vector<std::string>{"sound/loop.mp3"});
+    }
 }
 
 TEST(PlaceholderLayer, ShowsTheSceneBaseButtonsWithTheirBehaviour) {

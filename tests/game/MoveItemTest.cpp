@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "AssetStage.h"
 #include "Utils/MoveItem.h"
 #include "director/Director.h"
 #include "input/EventDispatcher.h"
 #include "input/TouchListener.h"
-#include "kit/EngineHarness.h"
-#include "kit/GlHarness.h"
-#include "kit/TempDir.h"
 #include "node/Scene.h"
-#include "platform/FileUtils.h"
-#include "render/TextureCache.h"
 
 namespace {
 
@@ -45,21 +40,15 @@ public:
 
 // A 40 x 20 picture; items are placed in a running 1024 x 768 scene over a listener that counts
 // the touches reaching the scene below them.
-class MoveItemTest : public ::testing::Test {
+class MoveItemTest : public ::testing::Test, protected stage::AssetStage {
 protected:
-    MoveItemTest() : savedPaths(eng::FileUtils::instance().searchPaths()) {
-        eng::RefPtr<eng::Image> picture = kit::makePicture(40, 20, kit::colors::kRed);
-        picture->saveToFile((assets / "piece.png").string(), false);
-        eng::FileUtils::instance().setSearchPaths({assets.path().string()});
+    MoveItemTest() {
+        savePicture("piece.png", 40, 20, kit::colors::kRed);
         below->onBegan = [this](eng::Touch*, eng::TouchEvent*) { return ++touchesBelow, true; };
         scene->getEventDispatcher()->addListenerWithNode(below.get(), scene.get());
         engine.runScene(scene.get());
     }
-    ~MoveItemTest() override {
-        eng::Director::instance().reset();
-        eng::TextureCache::getInstance().removeAllTextures();
-        eng::FileUtils::instance().setSearchPaths(savedPaths);
-    }
+    ~MoveItemTest() override { eng::Director::instance().reset(); }
 
     // Centred at (100, 100): its box spans 80..120 x 90..110.
     MoveItem* addItem(const std::string& name, Vec2 position = {100, 100}) {
@@ -75,10 +64,6 @@ protected:
         engine.touchEnded(*(path.end() - 1));
     }
 
-    kit::GlHarness gl;
-    kit::TempDir assets;
-    std::vector<std::string> savedPaths;
-    kit::EngineHarness engine;
     eng::RefPtr<eng::Scene> scene = eng::Scene::create();
     eng::RefPtr<eng::TouchListener> below = eng::TouchListener::create();
     int touchesBelow = 0;

@@ -1,47 +1,21 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "AssetStage.h"
 #include "Utils/Scribble/Scribble.h"
-#include "kit/EngineHarness.h"
-#include "kit/GlHarness.h"
-#include "kit/TempDir.h"
-#include "platform/FileUtils.h"
 #include "render/Renderer.h"
-#include "render/TextureCache.h"
 #include "sprite/RenderTexture.h"
 
 namespace paint {
 
-using Painter = std::function<eng::Color4B(int x, int y)>;
+using stage::Painter;
 
-// A headless GL engine with a fresh asset folder for target pictures, and brushes made to order.
-class PaintStage {
+// The asset stage for target pictures, with brushes made to order.
+class PaintStage : public stage::AssetStage {
 public:
-    PaintStage() : savedPaths(eng::FileUtils::instance().searchPaths()) {
-        eng::FileUtils::instance().setSearchPaths({assets.path().string()});
-    }
-    ~PaintStage() {
-        // Queued canvas drawing must not outlive the GL context it was made in.
-        eng::Renderer::getInstance().execute();
-        eng::TextureCache::getInstance().removeAllTextures();
-        eng::FileUtils::instance().setSearchPaths(savedPaths);
-    }
-    PaintStage(const PaintStage&) = delete;
-    PaintStage& operator=(const PaintStage&) = delete;
-
-    // `paint(x, y)` with y from the picture's top.
-    std::string savePicture(const std::string& name, int width, int height, const Painter& paint) {
-        eng::RefPtr<eng::Image> image = kit::makePicture(width, height, paint);
-        image->saveToFile((assets / name).string(), false);
-        return name;
-    }
-    std::string savePicture(const std::string& name, int width, int height, eng::Color4B color) {
-        return savePicture(name, width, height, [color](int, int) { return color; });
-    }
+    // Queued canvas drawing must not outlive the GL context it was made in.
+    ~PaintStage() { eng::Renderer::getInstance().execute(); }
 
     static eng::Sprite* brushSprite(int width, int height, const Painter& paint) {
         return eng::Sprite::createWithTexture(eng::Texture2D::create(*kit::makePicture(width, height, paint)));
@@ -71,11 +45,6 @@ public:
     };
 
     static void executeQueue() { eng::Renderer::getInstance().execute(); }
-
-    kit::GlHarness gl;
-    kit::TempDir assets;
-    std::vector<std::string> savedPaths;
-    kit::EngineHarness engine;
 };
 
 }  // namespace paint

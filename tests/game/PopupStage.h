@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 
 #include "SceneStage.h"
 #include "Scenes/GameLayerBase.h"
@@ -48,17 +47,6 @@ public:
         scene = PopupScene::create();
         show(scene);
     }
-
-    // Steps frame by frame until `done` holds; the seconds that took, or -1 past `limit`.
-    double secondsUntil(const std::function<bool()>& done, double limit = 10) {
-        for (int frame = 0; frame <= limit * 60; ++frame) {
-            if (done()) return frame / 60.0;
-            engine.step();
-        }
-        return -1;
-    }
-
-    static constexpr double kFrame = 1 / 60.0 + 1e-9;
 
     PopupScene* scene = nullptr;
 };

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AssetStage.h"
 #include "audio/AudioEngine.h"
 #include "audio/RecordingBackend.h"
 #include "base/NotificationCenter.h"
 #include "director/Director.h"
-#include "kit/EngineHarness.h"
-#include "kit/GlHarness.h"
-#include "kit/TempDir.h"
 #include "node/Scene.h"
-#include "platform/FileUtils.h"
-#include "render/TextureCache.h"
 
 namespace stage {
 
@@ -34,14 +30,12 @@ inline const Picture kFrameworkPictures[] = {
     {"bg/new.png", 64, 48, {20, 120, 20, 255}},
 };
 
-// A clean 1024 x 768 engine on the fixed clock, with a GL context for textures, the framework's
-// pictures in a fresh asset folder, recorded audio and the "pauseTip" / "resumeTip" posts.
-class SceneStage {
+// The asset stage with the framework's pictures, recorded audio and the "pauseTip" /
+// "resumeTip" posts.
+class SceneStage : public AssetStage {
 public:
-    SceneStage() : savedPaths(eng::FileUtils::instance().searchPaths()) {
+    SceneStage() {
         for (const Picture& picture : kFrameworkPictures) addPicture(picture);
-        eng::FileUtils::instance().setSearchPaths({assets.path().string()});
-        eng::TextureCache::getInstance().removeAllTextures();
         auto backend = std::make_unique<eng::RecordingBackend>();
         audio = backend.get();
         eng::AudioEngine::instance().setBackend(std::move(backend));
@@ -51,19 +45,10 @@ public:
     ~SceneStage() {
         eng::NotificationCenter::instance().removeAllObservers(this);
         eng::Director::instance().reset();
-        eng::TextureCache::getInstance().removeAllTextures();
         eng::AudioEngine::instance().shutdown();
-        eng::FileUtils::instance().setSearchPaths(savedPaths);
     }
-    SceneStage(const SceneStage&) = delete;
-    SceneStage& operator=(const SceneStage&) = delete;
 
-    void addPicture(const Picture& picture) {
-        std::filesystem::path file = assets / picture.path;
-        std::filesystem::create_directories(file.parent_path());
-        eng::RefPtr<eng::Image> image = kit::makePicture(picture.width, picture.height, picture.color);
-        image->saveToFile(file.string(), false);
-    }
+    void addPicture(const Picture& picture) { savePicture(picture.path, picture.width, picture.height, picture.color); }
 
     // Runs a new scene holding `layer`.
     eng::Scene* show(eng::Node* layer) {
@@ -73,6 +58,16 @@ public:
         return scene;
     }
 
+    // Steps frame by frame until `done` holds; the seconds that took, or -1 past `limit`.
+    double secondsUntil(const std::function<bool()>& done, double limit = 10) {
+        for (int frame = 0; frame <= limit * 60; ++frame) {
+            if (done()) return frame / 60.0;
+            engine.step();
+        }
+        return -1;
+    }
+    static constexpr double kFrame = 1 / 60.0 + 1e-9;
+
     int effectsPlayed(const std::string& file) const { return audio->effectPlayCount(file); }
     int callsOf(eng::RecordingBackend::Kind kind) const {
         int n = 0;
@@ -80,10 +75,6 @@ public:
         return n;
     }
 
-    kit::GlHarness gl;
-    kit::TempDir assets;
-    std::vector<std::string> savedPaths;
-    kit::EngineHarness engine;
     eng::RecordingBackend* audio = nullptr;
     std::vector<std::string> posts;
 };

@@ -1,34 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "AssetStage.h"
 #include "Utils/SpriteInScrollview.h"
-#include "kit/EngineHarness.h"
-#include "kit/GlHarness.h"
-#include "kit/TempDir.h"
-#include "platform/FileUtils.h"
-#include "render/TextureCache.h"
 
 namespace {
 
 using eng::Vec2;
 
-class SpriteInScrollviewTest : public ::testing::Test {
-protected:
-    SpriteInScrollviewTest() : savedPaths(eng::FileUtils::instance().searchPaths()) {
-        eng::FileUtils::instance().setSearchPaths({assets.path().string()});
-    }
-    ~SpriteInScrollviewTest() override {
-        eng::TextureCache::getInstance().removeAllTextures();
-        eng::FileUtils::instance().setSearchPaths(savedPaths);
-    }
-
-    kit::GlHarness gl;
-    kit::TempDir assets;
-    std::vector<std::string> savedPaths;
-    kit::EngineHarness engine;
-};
+class SpriteInScrollviewTest : public ::testing::Test, protected stage::AssetStage {};
 
 TEST_F(SpriteInScrollviewTest, CopyShowsTheWholeTextureAtScaleOneWhateverTheIcon) {
     eng::Texture2D* texture = eng::Texture2D::create(*kit::makePicture(30, 12, kit::colors::kBlue));
@@ -57,8 +36,7 @@ TEST_F(SpriteInScrollviewTest, FactoriesGiveNullWhenThePictureIsMissing) {
     EXPECT_EQ(SpriteInScrollview::createWithTexture(nullptr), nullptr);
     EXPECT_EQ(SpriteInScrollview::create("absent.png"), nullptr);
     EXPECT_EQ(SpriteInScrollview::create(nullptr), nullptr);
-    kit::makePicture(8, 5, kit::colors::kGreen)->saveToFile((assets / "tool.png").string(), false);
-    SpriteInScrollview* copy = SpriteInScrollview::create("tool.png");
+    SpriteInScrollview* copy = SpriteInScrollview::create(savePicture("tool.png", 8, 5, kit::colors::kGreen).c_str());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getContentSize(), (eng::Size{8, 5}));
 }
