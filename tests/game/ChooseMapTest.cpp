@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "Items/GameController.h"
 #include "Items/MapItem.h"
+#include "ScreenProbes.h"
 #include "ScreenStage.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/SceneManager.h"
@@ -77,13 +79,93 @@ TEST_F(ChooseMapTest, EachAreaFlashesThenPlaysItsTrackAndOpensItsFirstScreen) {
 }
 
 TEST_F(ChooseMapTest, ForestOpensTheMazeAtTheStoredLevel) {
+    for (int level : {1, 3}) {
+        SCOPED_TRACE(level);
+        restage();
+        SingleTon<GameController>::getInstance()->setMazeLevel(level);
+        show();
+        tap("forest");
+        stage->engine.advance(1.25);
+        ASSERT_TRUE(Director::instance().isInTransition());
+        auto* maze =
+            eng::refCast<PlaceholderLayer>(screens::layerOf(Director::instance().getTransition()->getIncoming()));
+        ASSERT_NE(maze, nullptr);
+        EXPECT_EQ(maze->getLevel(), level);
+    }
     SingleTon<GameController>::getInstance()->setMazeLevel(1);
+}
+
+TEST_F(ChooseMapTest, AreasStandCentredOnTheirPointsOfTheBackground) {
+    const struct {
+        const char* name;
+        eng::Vec2 point;
+        int z;
+    } areas[] = {
+        {"forest", {161, 586}, 5},         {"gold_coast", {225.5f, 246}, 0},      {"picnic_park", {892, 420}, 0},
+        {"fish_lake", {601.5f, 480.5f}, 0}, {"shell_beach", {736, 168.5f}, 0}, {"candy_factory", {295.5f, 483.5f}, 0},
+    };
     show();
-    tap("forest");
-    stage->engine.advance(1.25);
-    auto* maze = eng::refCast<PlaceholderLayer>(screens::layerOf(Director::instance().getTransition()->getIncoming()));
-    if (maze) {
-        EXPECT_EQ(maze->getLevel(), 1);
+    for (const auto& a : areas) {
+        SCOPED_TRACE(a.name);
+        ASSERT_NE(area(a.name), nullptr);
+        EXPECT_EQ(area(a.name)->getParent(), map->getBackground());
+        EXPECT_EQ(area(a.name)->getLocalZOrder(), a.z);
+        EXPECT_EQ(screens::centreOf(area(a.name)), map->getBackground()->convertToWorldSpace(a.point));
+        EXPECT_EQ(area(a.name)->getContentSize(), area(a.name)->getAreaSprite()->getContentSize());
+    }
+}
+
+// The background swaps its two frames every second; animated areas show each of theirs for 0.5 s.
+TEST_F(ChooseMapTest, BackgroundAndAnimatedAreasLoopTheirFrames) {
+    show();
+    auto sprite = [&](const char* name) { return area(name)->getAreaSprite(); };
+    auto frame = [](const char* prefix, int k, const char* suffix = ".png") {
+        return std::string(prefix) + std::to_string(k) + suffix;
+    };
+    const struct {
+        double at;
+        int background, goldCoast, fishLake;
+    } moments[] = {{0.25, 1, 1, 1}, {0.75, 1, 2, 2}, {1.25, 2, 1, 3}, {1.75, 2, 2, 4}, {2.25, 1, 1, 1}};
+    double now = 0;
+    for (const auto& m : moments) {
+        stage->engine.advance(m.at - now);
+        now = m.at;
+        SCOPED_TRACE(m.at);
+        EXPECT_TRUE(screens::showing(map->getBackground(), frame("4map/bg", m.background, ".jpg")));
+        EXPECT_TRUE(screens::showing(sprite("gold_coast"), frame("4map/gold_coast_", m.goldCoast)));
+        EXPECT_TRUE(screens::showing(sprite("fish_lake"), frame("4map/fish_lake_", m.fishLake)));
+        EXPECT_TRUE(screens::showing(sprite("forest"), "4map/forest.png"));
+    }
+}
+
+// A missing picture is reported by name and costs only what shows it.
+TEST_F(ChooseMapTest, AMissingPictureLeavesTheRestOfTheMapWorking) {
+    const struct {
+        const char* picture;
+        const char* area;  // tapped; null when the map cannot be built at all
+    } cases[] = {
+        {"4map/bg1.jpg", nullptr},
+        {"4map/candy_factory.png", "forest"},
+        {"4map/1_animation_1.png", "picnic_park"},
+        {"5maze/flash_0.png", "shell_beach"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        restage();
+        SingleTon<GameController>::getInstance()->setSelectModel(1);
+        std::filesystem::remove(stage->assets.path() / c.picture);
+        kit::CapturedLog log;
+        if (!c.area) {
+            EXPECT_EQ(ChooseMapLayer::create(), nullptr);
+            EXPECT_TRUE(log.contains(c.picture));
+            continue;
+        }
+        show();
+        EXPECT_TRUE(log.contains(c.picture));
+        tap(c.area);
+        stage->engine.advance(1.25);
+        EXPECT_EQ(transitionSounds(), 1);
+        EXPECT_TRUE(Director::instance().isInTransition());
     }
 }
 

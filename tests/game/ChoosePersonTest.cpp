@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "Items/DogItem.h"
 #include "Items/GameController.h"
 #include "Items/PersonLayer.h"
+#include "ScreenProbes.h"
 #include "ScreenStage.h"
 #include "Scenes/ChoosePersonLayer.h"
 #include "Scenes/SceneManager.h"
@@ -100,15 +102,20 @@ TEST_F(ChoosePersonTest, TheFirstTappedCardChoosesAndTheDogRunsToItsLowerLeft) {
         EXPECT_EQ(SingleTon<GameController>::getInstance()->getSelectModel(), k + 1);
         stage->engine.tap(screens::centreOf(card((k + 1) % 4)));
         EXPECT_EQ(SingleTon<GameController>::getInstance()->getSelectModel(), k + 1);
-        EXPECT_EQ(dogs(), 1);
-        EXPECT_EQ(card(k)->getFaceSprite()->getTexture(),
-                  eng::TextureCache::getInstance().getTextureForKey(card(k)->getSmileImage()));
+        ASSERT_EQ(dogs(), 1);
+        EXPECT_EQ(dog()->getLocalZOrder(), ChoosePersonLayer::kDogZOrder);
+        EXPECT_EQ(dog()->getPosition(), eng::Vec2(WKVisibleRect::getPointOfSceneRightUp().x + 100,
+                                                  WKVisibleRect::getOriginalPoint().y + 150));
+        EXPECT_TRUE(screens::showing(card(k)->getFaceSprite(), card(k)->getSmileImage()));
         stage->engine.advance(0.95);
         EXPECT_FALSE(switching());
         stage->engine.advance(0.1);
         ASSERT_TRUE(switching());
         EXPECT_EQ(screens::screenOf(Director::instance().getTransition()->getIncoming()), "ProcessingPage");
         EXPECT_EQ(corner(dog()->getDogSprite()), corner(card(k)));
+        EXPECT_EQ(dog()->getPosition().x, WKVisibleRect::getPointOfSceneRightUp().x + 100) << "the item stays put";
+        // The smile ends by the card's own wait, started while it was paused.
+        EXPECT_TRUE(screens::showing(card(k)->getFaceSprite(), card(k)->getNormalImage()));
         EXPECT_EQ(stage->effectsPlayed("sound/dog.mp3"), 1);
     }
 }
@@ -133,6 +140,22 @@ TEST_F(ChoosePersonTest, ADragThatScrollsChoosesNothing) {
     EXPECT_EQ(dogs(), 0);
     EXPECT_FALSE(switching());
     EXPECT_EQ(SingleTon<GameController>::getInstance()->getSelectModel(), 1);
+}
+
+// A missing picture is reported by name and costs only what shows it.
+TEST_F(ChoosePersonTest, AMissingPictureLeavesTheChoiceWorking) {
+    for (const char* picture : {"3choose_person/model_2_normal.png", "3choose_person/dog_1.png"}) {
+        SCOPED_TRACE(picture);
+        restage();
+        std::filesystem::remove(stage->assets.path() / picture);
+        kit::CapturedLog log;
+        show();
+        stage->engine.tap(screens::centreOf(card(2)));
+        EXPECT_EQ(SingleTon<GameController>::getInstance()->getSelectModel(), 3);
+        stage->engine.advance(1.05);
+        EXPECT_TRUE(screens::fadingTo("ProcessingPage"));
+        EXPECT_TRUE(log.contains(picture));
+    }
 }
 
 // A timer with no first delay fires first after its interval, so the first card blinks at 4 s.
