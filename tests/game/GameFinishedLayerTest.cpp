@@ -88,6 +88,8 @@ TEST_P(PanelKindTest, ShowsItsPictureStarsAndButtonsOnTime) {
     EXPECT_EQ(panel->getRestartButton()->getPosition(), eng::Vec2(centre.x + 50 + 45, buttonsY));
     EXPECT_EQ(panel->getNextButton()->getPosition(), WKVisibleRect::getPointOfSceneRightBottom() + eng::Vec2(-65, 65));
     EXPECT_EQ(panel->getNextButton()->isVisible(), !c.win) << "on failure next is there from the start";
+    for (eng::PushButton* button : {panel->getHomeButton(), panel->getRestartButton(), panel->getNextButton()})
+        EXPECT_FALSE(button->getZoomOnTouchDown()) << button->getName();
 
     double visibleAt = stage.secondsUntil([&] { return panel->getHomeButton()->isVisible(); });
     EXPECT_NEAR(visibleAt, c.buttonsAt, PopupStage::kFrame);

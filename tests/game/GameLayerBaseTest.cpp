@@ -58,6 +58,8 @@ TEST_F(GameLayerBaseTest, LaysOutBackgroundAndButtonsInTheVisibleCorners) {
     EXPECT_EQ(layer->getNextButton()->getPosition(), kNext);
     EXPECT_EQ(layer->getHomeButton()->getLocalZOrder(), kSceneButtonZOrder);
     EXPECT_FALSE(layer->getHomeButton()->getZoomOnTouchDown());
+    EXPECT_FALSE(layer->getNextButton()->getZoomOnTouchDown());
+    EXPECT_EQ(layer->getNextButton()->getLocalZOrder(), kSceneButtonZOrder);
     eng::PushButton* home = layer->getHomeButton();
     layer->showHomeButton();
     EXPECT_EQ(layer->getHomeButton(), home) << "made once";
