@@ -253,6 +253,20 @@ TEST_F(ChooseMapTest, ThePrincessOfTheChoiceWalksInAlongHerPath) {
     EXPECT_EQ(princess()->getTexture(), picture(1));
 }
 
+TEST_F(ChooseMapTest, TheTitleTrackRunsUnbrokenFromTheTitleToTheMap) {
+    SceneManager* scenes = SingleTon<SceneManager>::getInstance();
+    scenes->gotoMainScene();
+    stage->engine.step();
+    for (void (SceneManager::*next)() :
+         {&SceneManager::gotoChoosePerson, &SceneManager::gotoLoading, &SceneManager::gotoChooseMap}) {
+        (scenes->*next)();
+        stage->engine.advance(1.1);
+    }
+    ASSERT_EQ(screens::screenOf(Director::instance().getRunningScene()), "ChooseMapLayer");
+    EXPECT_EQ(stage->audio->musicPlayCount("sound/startbg.mp3"), 1);
+    EXPECT_EQ(stage->audio->currentTrack(), "sound/startbg.mp3");
+}
+
 TEST_F(ChooseMapTest, ReturningFromAnAreaRestartsTheTitleTrack) {
     ASSERT_EQ(stage->audio->currentTrack(), "sound/gamebg.mp3");
     show();
