@@ -58,7 +58,7 @@ void BBQItem::cook(const Side& side) {
     if (stopped) return;
     int& ticks = this->*side.ticks;
     ++ticks;
-    setTexture(bbqFoodPicture(foodIndex, ticks / ticksPerStage));
+    showStage(ticks / ticksPerStage);
     if (ticks > 3 * ticksPerStage && ticks < 4 * ticksPerStage && !getChildByName(side.markName)) {
         addPulsingMark(side);
     }
@@ -66,6 +66,13 @@ void BBQItem::cook(const Side& side) {
         unschedule(side.key);
         if (burningCallBack) burningCallBack(this, false);
     }
+}
+
+// A stage lasts T frames and the sides share the pictures: change the texture only when it differs.
+void BBQItem::showStage(int stage) {
+    if (stage == shownStage) return;
+    shownStage = stage;
+    setTexture(bbqFoodPicture(foodIndex, stage));
 }
 
 void BBQItem::addPulsingMark(const Side& side) {

@@ -61,6 +61,7 @@ private:
     static const Side kSideTwo;
 
     void cook(const Side& side);
+    void showStage(int stage);
     void addPulsingMark(const Side& side);
     void scheduleSide(const Side& side);
     void serve();
@@ -69,6 +70,8 @@ private:
     int ticksPerStage = 0;
     int sideOneTicks = 0;
     int sideTwoTicks = 0;
+    // The stage whose picture is on the item: raw at creation.
+    int shownStage = 0;
     eng::RefPtr<eng::TouchListener> touchListener;
     int foodIndex = 0;
     BurningCallBack burningCallBack;
