@@ -1,5 +1,6 @@
 #include "Scenes/BBQStriLayer.h"
 
+#include "Scenes/CookSteps.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/SceneWith.h"
 #include "Utils/MoveItem.h"
@@ -16,7 +17,6 @@
 #include "base/Autoreleased.h"
 #include "base/Log.h"
 #include "node/Layer.h"
-#include "particle/ParticleSystem.h"
 #include "sprite/Sprite.h"
 
 using namespaceWK::WKVisibleRect;
@@ -166,11 +166,7 @@ void BBQStriLayer::dropIngredient(MoveItem* item) {
     item->setTouchEnable(false);
     const eng::Rect pot = potSprite->getBoundingBox();
     if (!item->getBoundingBox().intersects(pot) && !pot.containsPoint(item->getPosition())) {
-        item->runAction(eng::Sequence::create({
-            eng::MoveTo::create(0.3, item->getStartLocation()),
-            eng::Call::create([item] { item->setLocalZOrder(kPieceZ); }),
-            eng::Call::create([item] { item->setTouchEnable(true); }),
-        }));
+        CookSteps::sendBack(item, kPieceZ);
         return;
     }
     if (eng::Sprite* inPot = eng::Sprite::create(boiled("animation_1/" + item->getName() + ".png"))) {
@@ -229,12 +225,7 @@ void BBQStriLayer::checkBrushCount() {
         brushCount += 150;
         if (auto* stew = eng::refCast<eng::Sprite>(potLayer->getChildByName("animation")))
             stew->setTexture(boiled("animation_3.png"));
-        if (eng::ParticleSystem* burst = eng::ParticleSystem::create("8prepare_barbecue/finishedParticle.plist")) {
-            burst->setPosition(potSprite->getPosition());
-            burst->setAutoRemoveOnFinish(true);
-            addChild(burst, 21);
-        }
-        SingleTon<SoundPlayer>::getInstance()->playCommonEffect("sound/good.mp3");
+        CookSteps::celebrate(this, potSprite->getPosition(), 21);
     }
 }
 

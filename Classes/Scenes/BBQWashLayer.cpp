@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Scenes/CookSteps.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/SceneWith.h"
 #include "Utils/EllipseAngular.h"
@@ -24,7 +25,6 @@
 #include "action/Speed.h"
 #include "base/Autoreleased.h"
 #include "base/Log.h"
-#include "particle/ParticleSystem.h"
 #include "sprite/Animation.h"
 
 using namespaceWK::WKVisibleRect;
@@ -173,12 +173,7 @@ void BBQWashLayer::checkCount() {
         // Past every band: the clean-up shows once.
         stirCount = 400;
         vegetableItem->setTexture(washPicture("vegetable_3_4.png"));
-        if (eng::ParticleSystem* burst = eng::ParticleSystem::create("8prepare_barbecue/finishedParticle.plist")) {
-            burst->setPosition(potSprite->getPosition());
-            burst->setAutoRemoveOnFinish(true);
-            addChild(burst, 10);
-        }
-        SingleTon<SoundPlayer>::getInstance()->playCommonEffect("sound/good.mp3");
+        CookSteps::celebrate(this, potSprite->getPosition(), 10);
         break;
     }
     default:
@@ -198,11 +193,7 @@ void BBQWashLayer::touchItemEnd(MoveItem* item) {
 void BBQWashLayer::dropPiece(MoveItem* item) {
     item->setTouchEnable(false);
     if (!item->getBoundingBox().intersects(potSprite->getBoundingBox())) {
-        item->runAction(eng::Sequence::create({
-            eng::MoveTo::create(0.3, item->getStartLocation()),
-            eng::Call::create([item] { item->setLocalZOrder(kPieceZ); }),
-            eng::Call::create([item] { item->setTouchEnable(true); }),
-        }));
+        CookSteps::sendBack(item, kPieceZ);
         return;
     }
     if (item->getTag() == kVegetableTag) {

@@ -209,6 +209,8 @@ TEST_F(CutScreen, NineCutsFinishWithTheSoundTheKnifeLeavingAndFiveBursts) {
     for (int cut = 1; cut <= 9; ++cut) {
         dragKnife(80);
         ASSERT_EQ(stage.effectsPlayed("sound/cut.mp3"), cut);
+        dragKnife(80);  // on its way to the next line the knife takes no touch
+        ASSERT_EQ(stage.effectsPlayed("sound/cut.mp3"), cut);
         if (cut == 1) {
             stage.engine.advance(0.35);
             EXPECT_EQ(layer->getThingsLayer()->getChildByTag(1)->getPosition(),
