@@ -1,9 +1,11 @@
 // The desktop program: the game in a window or offscreen, for a number of frames, played by a
 // replay file, or until it ends.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameApplication.h"
@@ -85,6 +87,19 @@ int framesHeadless(eng::HeadlessHost& host, const CommandLine& options) {
     return runResult(saved, error);
 }
 
+// Offscreen with nothing to play is the game running unseen: keep it at the design rate rather
+// than spin a core.
+void runPaced(eng::HeadlessHost& host) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    auto next = Clock::now();
+    while (!host.director().isRunLoopEnded()) {
+        host.step();
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+}
+
 int runHeadless(const CommandLine& options, const eng::ReplayScript& script) {
     eng::HeadlessHost::Options hostOptions;
     hostOptions.width = options.width;
@@ -96,7 +111,7 @@ int runHeadless(const CommandLine& options, const eng::ReplayScript& script) {
     }
     if (!options.replay.empty()) return playHeadless(host, script);
     if (options.frames > 0) return framesHeadless(host, options);
-    while (!host.director().isRunLoopEnded()) host.step();
+    runPaced(host);
     return 0;
 }
 
