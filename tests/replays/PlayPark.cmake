@@ -1,19 +1,10 @@
 # Plays the road to the map and one picnic-park scenario headless, then checks each dump the
 # scenario's expectation file names: the running screen, and lines the dump must have or lack.
 # -DPROGRAM=... -DROAD=... -DSCENARIO=<path without extension> -DWORK=...
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/data)
-file(READ ${ROAD} road)
+include(${CMAKE_CURRENT_LIST_DIR}/PlayReplay.cmake)
 file(READ ${SCENARIO}.replay park)
 # The map asks for the area at its picture; the scenario starts with that tap.
-file(WRITE ${WORK}/park.replay "${road}${park}")
-execute_process(
-  COMMAND ${PROGRAM} --headless --data-dir ${WORK}/data --replay ${WORK}/park.replay
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${SCENARIO}: the replay failed: ${result}")
-endif()
+play_after_road(park.replay "${park}" "${SCENARIO}: the replay failed")
 # The scene's own Next button, bottom right.
 set(NEXT "^    PushButton name=\"\" tag=-1 pos=\\(959\\.00,65\\.00\\)")
 file(STRINGS ${SCENARIO}.expect expectations)
@@ -21,10 +12,7 @@ foreach(expectation ${expectations})
   string(REPLACE " " ";" words "${expectation}")
   list(POP_FRONT words dump screen)
   file(STRINGS ${WORK}/${dump}.txt lines)
-  list(GET lines 1 layer)
-  if(NOT layer MATCHES "^  ${screen} ")
-    message(FATAL_ERROR "${dump}.txt: expected ${screen}, found: ${layer}")
-  endif()
+  expect_running_screen(${dump} "${lines}" "^  ${screen} " ${screen})
   foreach(check ${words})
     string(REGEX MATCH "^(has|lacks)=(.*)$" parsed "${check}")
     set(pattern "${CMAKE_MATCH_2}")
