@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,7 +37,7 @@ public:
         std::filesystem::path file = assets / path;
         std::filesystem::create_directories(file.parent_path());
         eng::RefPtr<eng::Image> image = kit::makePicture(width, height, paint);
-        image->saveToFile(file.string(), false);
+        if (!image->saveToFile(file.string(), false)) ADD_FAILURE() << "could not save " << file;
         return path;
     }
     std::string savePicture(const std::string& path, int width, int height, eng::Color4B color) {

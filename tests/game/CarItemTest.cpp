@@ -3,18 +3,14 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
+#include "AssetStage.h"
 #include "Items/CarItem.h"
 #include "action/Speed.h"
 #include "director/Director.h"
 #include "kit/CapturedLog.h"
-#include "kit/EngineHarness.h"
-#include "kit/GlHarness.h"
-#include "kit/TempDir.h"
 #include "node/Scene.h"
-#include "platform/FileUtils.h"
 #include "render/TextureCache.h"
 #include "sprite/Sprite.h"
 
@@ -24,30 +20,20 @@ using eng::Vec2;
 
 // Car pictures (420 x 220 bodies, a 90 x 90 wheel) in the folders `folders` of a fresh asset
 // folder, and a running scene to drive in.
-class CarItemTest : public ::testing::Test {
+class CarItemTest : public ::testing::Test, protected stage::AssetStage {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ready());
-        for (const char* folder : {"2loading", "1home_page", "old1homes"}) {
-            std::filesystem::create_directories(assets / folder);
+        for (const std::string folder : {"2loading", "1home_page", "old1homes"}) {
             for (int i = 1; i <= 4; ++i)
-                save(std::string(folder) + "/car_" + std::to_string(i) + ".png", 420, 220, std::uint8_t(60 * i));
-            save(std::string(folder) + "/wheel.png", 90, 90, 255);
+                savePicture(folder + "/car_" + std::to_string(i) + ".png", 420, 220, shade(std::uint8_t(60 * i)));
+            savePicture(folder + "/wheel.png", 90, 90, shade(255));
         }
-        savedPaths = eng::FileUtils::instance().searchPaths();
-        eng::FileUtils::instance().setSearchPaths({assets.path().string()});
         scene = eng::Scene::create();
         engine.runScene(scene.get());
     }
-    void TearDown() override {
-        eng::Director::instance().reset();
-        eng::TextureCache::getInstance().removeAllTextures();
-        eng::FileUtils::instance().setSearchPaths(savedPaths);
-    }
-    void save(const std::string& file, int width, int height, std::uint8_t red) {
-        eng::RefPtr<eng::Image> image(kit::makePicture(width, height, eng::Color4B{red, 10, 10, 255}));
-        ASSERT_TRUE(image->saveToFile((assets / file).string(), false));
-    }
+    void TearDown() override { eng::Director::instance().reset(); }
+    static eng::Color4B shade(std::uint8_t red) { return {red, 10, 10, 255}; }
     CarItem* car(const std::string& folder) {
         CarItem* made = CarItem::createWithString(folder, folder + "/wheel.png");
         if (made) scene->addChild(made);
@@ -57,10 +43,6 @@ protected:
         return eng::TextureCache::getInstance().getTextureForKey(file);
     }
 
-    kit::GlHarness gl;
-    kit::TempDir assets;
-    kit::EngineHarness engine;
-    std::vector<std::string> savedPaths;
     eng::RefPtr<eng::Scene> scene;
 };
 

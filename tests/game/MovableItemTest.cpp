@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AssetStage.h"
 #include "Utils/MovableItem.h"
 #include "audio/AudioEngine.h"
 #include "audio/RecordingBackend.h"
 #include "director/Director.h"
 #include "input/EventDispatcher.h"
 #include "kit/CapturedLog.h"
-#include "kit/EngineHarness.h"
-#include "kit/GlHarness.h"
-#include "kit/TempDir.h"
 #include "node/Scene.h"
-#include "platform/FileUtils.h"
 #include "render/TextureCache.h"
 
 namespace {
@@ -38,14 +34,12 @@ public:
 
 // A 40 x 40 item ("still.png", moving picture "moving.png" of 50 x 30) centred at (100, 100) in a
 // running scene, free to move in (0, 0)-(200, 200), with recorded sounds.
-class MovableItemTest : public ::testing::Test {
+class MovableItemTest : public ::testing::Test, protected stage::AssetStage {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ready());
-        picture("still.png", 40, 40);
-        picture("moving.png", 50, 30);
-        savedPaths = eng::FileUtils::instance().searchPaths();
-        eng::FileUtils::instance().setSearchPaths({assets.path().string()});
+        savePicture("still.png", 40, 40, kit::colors::kGreen);
+        savePicture("moving.png", 50, 30, kit::colors::kGreen);
         auto backend = std::make_unique<eng::RecordingBackend>();
         audio = backend.get();
         eng::AudioEngine::instance().setBackend(std::move(backend));
@@ -63,13 +57,7 @@ protected:
     }
     void TearDown() override {
         eng::Director::instance().reset();
-        eng::TextureCache::getInstance().removeAllTextures();
         eng::AudioEngine::instance().shutdown();
-        eng::FileUtils::instance().setSearchPaths(savedPaths);
-    }
-    void picture(const char* name, int width, int height) {
-        eng::RefPtr<eng::Image> image(kit::makePicture(width, height, kit::colors::kGreen));
-        ASSERT_TRUE(image->saveToFile((assets / name).string(), false));
     }
     // Picks the item up at its centre and releases it after one move by `delta`.
     void drag(Vec2 delta) {
@@ -79,10 +67,6 @@ protected:
         engine.step();
     }
 
-    kit::GlHarness gl;
-    kit::TempDir assets;
-    kit::EngineHarness engine;
-    std::vector<std::string> savedPaths;
     eng::RecordingBackend* audio = nullptr;
     eng::RefPtr<eng::Scene> scene;
     MovableItem* item = nullptr;
