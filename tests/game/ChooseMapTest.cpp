@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "Items/GameController.h"
@@ -18,32 +17,23 @@ namespace {
 
 using eng::Director;
 
-class ChooseMapTest : public ::testing::Test {
+class ChooseMapTest : public screens::ScreenTest<ChooseMapLayer> {
 protected:
-    void restage() {
-        stage.reset();
-        stage.emplace();
-    }
     void show() {
         SingleTon<SceneManager>::getInstance()->gotoChooseMap();
         stage->engine.step();
-        map = eng::refCast<ChooseMapLayer>(screens::layerOf(Director::instance().getRunningScene()));
-        ASSERT_NE(map, nullptr);
+        takeRunningScreen();
     }
     MapItem* area(const std::string& name) const {
-        return eng::refCast<MapItem>(map->getBackground()->getChildByName(name));
+        return eng::refCast<MapItem>(screen->getBackground()->getChildByName(name));
     }
     void tap(const std::string& name) { stage->engine.tap(screens::centreOf(area(name))); }
     eng::Sprite* princess() const {
-        for (eng::Node* child : map->getBackground()->getChildren())
+        for (eng::Node* child : screen->getBackground()->getChildren())
             if (child->getScale() == 0.25f) return eng::refCast<eng::Sprite>(child);
         return nullptr;
     }
     int transitionSounds() const { return stage->effectsPlayed("sound/transition.mp3"); }
-
-    // Made anew for each case of a table.
-    std::optional<screens::ScreenStage> stage{std::in_place};
-    ChooseMapLayer* map = nullptr;
 };
 
 TEST_F(ChooseMapTest, EachAreaFlashesThenPlaysItsTrackAndOpensItsFirstScreen) {
@@ -108,9 +98,9 @@ TEST_F(ChooseMapTest, AreasStandCentredOnTheirPointsOfTheBackground) {
     for (const auto& a : areas) {
         SCOPED_TRACE(a.name);
         ASSERT_NE(area(a.name), nullptr);
-        EXPECT_EQ(area(a.name)->getParent(), map->getBackground());
+        EXPECT_EQ(area(a.name)->getParent(), screen->getBackground());
         EXPECT_EQ(area(a.name)->getLocalZOrder(), a.z);
-        EXPECT_EQ(screens::centreOf(area(a.name)), map->getBackground()->convertToWorldSpace(a.point));
+        EXPECT_EQ(screens::centreOf(area(a.name)), screen->getBackground()->convertToWorldSpace(a.point));
         EXPECT_EQ(area(a.name)->getContentSize(), area(a.name)->getAreaSprite()->getContentSize());
     }
 }
@@ -126,12 +116,10 @@ TEST_F(ChooseMapTest, BackgroundAndAnimatedAreasLoopTheirFrames) {
         double at;
         int background, goldCoast, fishLake;
     } moments[] = {{0.25, 1, 1, 1}, {0.75, 1, 2, 2}, {1.25, 2, 1, 3}, {1.75, 2, 2, 4}, {2.25, 1, 1, 1}};
-    double now = 0;
     for (const auto& m : moments) {
-        stage->engine.advance(m.at - now);
-        now = m.at;
+        until(m.at);
         SCOPED_TRACE(m.at);
-        EXPECT_TRUE(screens::showing(map->getBackground(), frame("4map/bg", m.background, ".jpg")));
+        EXPECT_TRUE(screens::showing(screen->getBackground(), frame("4map/bg", m.background, ".jpg")));
         EXPECT_TRUE(screens::showing(sprite("gold_coast"), frame("4map/gold_coast_", m.goldCoast)));
         EXPECT_TRUE(screens::showing(sprite("fish_lake"), frame("4map/fish_lake_", m.fishLake)));
         EXPECT_TRUE(screens::showing(sprite("forest"), "4map/forest.png"));
@@ -194,8 +182,8 @@ TEST_F(ChooseMapTest, TouchesThatEndOffTheAreaChooseNothing) {
     stage->engine.touchMoved(on + eng::Vec2(0, -300), 1);
     stage->engine.touchEnded(on + eng::Vec2(0, -300), 1);
     stage->engine.advance(1.5);
-    EXPECT_TRUE(map->getCanClick());
-    EXPECT_EQ(map->getFlashSprite(), nullptr);
+    EXPECT_TRUE(screen->getCanClick());
+    EXPECT_EQ(screen->getFlashSprite(), nullptr);
     EXPECT_EQ(transitionSounds(), 0);
 }
 
@@ -203,14 +191,14 @@ TEST_F(ChooseMapTest, FlashStandsAboveEverythingAndShrinksAway) {
     show();
     tap("forest");
     stage->engine.step();
-    eng::Sprite* flash = map->getFlashSprite();
+    eng::Sprite* flash = screen->getFlashSprite();
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->getLocalZOrder(), ChooseMapLayer::kFlashZOrder);
     EXPECT_EQ(flash->getPosition(), area("forest")->getPosition());
     EXPECT_EQ(area("forest")->getLocalZOrder(), 5);
     stage->engine.advance(1.2);
     EXPECT_EQ(flash->getScale(), 0.0f);
-    EXPECT_EQ(flash->getParent(), map->getBackground());
+    EXPECT_EQ(flash->getParent(), screen->getBackground());
 }
 
 TEST_F(ChooseMapTest, StartOverDialogDuringTheFlashHoldsTheSwitch) {
@@ -226,7 +214,7 @@ TEST_F(ChooseMapTest, StartOverDialogDuringTheFlashHoldsTheSwitch) {
         stage->engine.advance(0.3);
         stage->engine.backKey();  // paused from 0.4 s with 0.8 s of the delay left
         stage->engine.advance(1.7);
-        auto* dialog = eng::refCast<AlertViewLayer>(map->getChildByTag(kConfirmDialogTag));
+        auto* dialog = eng::refCast<AlertViewLayer>(screen->getChildByTag(kConfirmDialogTag));
         ASSERT_NE(dialog, nullptr);
         EXPECT_FALSE(Director::instance().isInTransition());
         stage->engine.tap(screens::centreOf(c.yes ? dialog->getYesButton() : dialog->getNoButton()));

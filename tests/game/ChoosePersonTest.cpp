@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,17 +21,12 @@ namespace {
 using eng::Director;
 using namespaceWK::WKVisibleRect;
 
-class ChoosePersonTest : public ::testing::Test {
+class ChoosePersonTest : public screens::ScreenTest<ChoosePersonLayer> {
 protected:
-    void restage() {
-        stage.reset();
-        stage.emplace();
-    }
     void show() {
         SingleTon<SceneManager>::getInstance()->gotoChoosePerson();
         stage->engine.step();
-        screen = eng::refCast<ChoosePersonLayer>(screens::layerOf(Director::instance().getRunningScene()));
-        ASSERT_NE(screen, nullptr);
+        takeRunningScreen();
     }
     PersonLayer* card(int tag) const {
         return eng::refCast<PersonLayer>(screen->getPersonScrollView()->getChildByTag(tag));
@@ -60,10 +54,6 @@ protected:
         stage->engine.step();
     }
     bool switching() const { return Director::instance().isInTransition(); }
-
-    // Made anew for each case of a table.
-    std::optional<screens::ScreenStage> stage{std::in_place};
-    ChoosePersonLayer* screen = nullptr;
 };
 
 TEST_F(ChoosePersonTest, CardsStartCentredAbove1028PointsAndAt20OtherwiseAndScrollOnlyPastTheEdge) {
@@ -169,10 +159,8 @@ TEST_F(ChoosePersonTest, CardsBlinkOneSecondApartEveryFourSeconds) {
         double at;
         int closedCard;  // -1: all open
     } moments[] = {{0.25, -1}, {1.25, 1}, {2.25, 2}, {3.25, 3}, {3.75, -1}, {4.25, 0}, {5.25, 1}};
-    double now = 0;
     for (const auto& m : moments) {
-        stage->engine.advance(m.at - now);
-        now = m.at;
+        until(m.at);
         for (int tag = 0; tag < 4; ++tag) EXPECT_EQ(closed(tag), tag == m.closedCard) << m.at << " card " << tag;
     }
 }

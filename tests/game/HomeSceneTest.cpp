@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,44 +23,27 @@ using namespaceWK::WKVisibleRect;
 eng::Texture2D* texture(const char* path) { return eng::TextureCache::getInstance().getTextureForKey(path); }
 
 // The title as the first scene, its clock at 0 when shown.
-class HomeSceneTest : public ::testing::Test {
+class HomeSceneTest : public screens::ScreenTest<HomeScene> {
 protected:
-    void restage() {
-        stage.reset();
-        stage.emplace();
-    }
     void show() {
         SingleTon<SceneManager>::getInstance()->gotoMainScene();
         stage->engine.step();
-        home = eng::refCast<HomeScene>(screens::layerOf(Director::instance().getRunningScene()));
-        ASSERT_NE(home, nullptr);
+        takeRunningScreen();
     }
-    // Lets the title's clock reach `seconds`.
-    void until(double seconds) {
-        stage->engine.advance(seconds - now);
-        now = seconds;
-    }
-    eng::PushButton* button(const char* name) const { return eng::refCast<eng::PushButton>(home->getChildByName(name)); }
-    void press(const char* name) { stage->engine.tap(screens::centreOf(button(name))); }
     eng::Sprite* shown(eng::PushButton* b, eng::PushButton::State state) const {
         return eng::refCast<eng::Sprite>(b->getBackground(state));
     }
-
-    // Made anew for each case of a table.
-    std::optional<screens::ScreenStage> stage{std::in_place};
-    HomeScene* home = nullptr;
-    double now = 0;
 };
 
 TEST_F(HomeSceneTest, EntranceFliesTheFigureDropsTheLogoAndSpinsStartUntilItRests) {
     show();
     EXPECT_EQ(stage->audio->musicPlayCount("sound/startbg.mp3"), 1);
-    EXPECT_EQ(home->getNextButton(), nullptr);
-    EXPECT_EQ(home->getHomeButton(), nullptr);
+    EXPECT_EQ(screen->getNextButton(), nullptr);
+    EXPECT_EQ(screen->getHomeButton(), nullptr);
     until(0.45);
-    EXPECT_EQ(childAtZ(home, 1), nullptr);
+    EXPECT_EQ(childAtZ(screen, 1), nullptr);
     until(0.55);
-    eng::Node* figure = childAtZ(home, 1);
+    eng::Node* figure = childAtZ(screen, 1);
     ASSERT_NE(figure, nullptr);
     EXPECT_LT(figure->getPositionX(), WKVisibleRect::getOriginalPoint().x - 450);
     until(2.55);
@@ -72,7 +54,7 @@ TEST_F(HomeSceneTest, EntranceFliesTheFigureDropsTheLogoAndSpinsStartUntilItRest
     EXPECT_EQ(button("start"), nullptr);
 
     until(2.65);
-    eng::Node* logo = childAtZ(home, 5);
+    eng::Node* logo = childAtZ(screen, 5);
     ASSERT_NE(logo, nullptr);
     EXPECT_NEAR(logo->getPositionY() + logo->getContentSize().height, WKVisibleRect::getPointOfSceneLeftUp().y - 10,
                 0.01);
@@ -110,11 +92,10 @@ TEST_F(HomeSceneTest, PressesDuringAnimationsOrAnotherPressAreDropped) {
         SCOPED_TRACE(c.what);
         restage();
         kit::CapturedLog log;
-        now = 0;
         show();
         for (const Press& p : c.presses) {
             until(p.at);
-            if (Director::instance().getRunningScene() == home->getParent()) press(p.button);
+            if (Director::instance().getRunningScene() == screen->getParent()) press(p.button);
         }
         until(8.0);
         EXPECT_EQ(stage->audio->effectPlayCount("sound/studio basic/start.mp3"), c.startSounds);
@@ -177,7 +158,6 @@ TEST_F(HomeSceneTest, SoundAndMoreStandMirroredBySoundsWidth) {
         SCOPED_TRACE(c.frame.width);
         restage();
         screens::layOut(c.frame);
-        now = 0;
         show();
         until(2.7);
         eng::Vec2 origin = WKVisibleRect::getOriginalPoint();
@@ -192,15 +172,15 @@ TEST_F(HomeSceneTest, BackOpensTheQuitDialogAndBackAgainClosesItWithTheTitleWork
     show();
     until(4.0);
     stage->engine.backKey();
-    auto* dialog = eng::refCast<AlertViewLayer>(childAtZ(home, HomeScene::kQuitDialogZOrder));
+    auto* dialog = eng::refCast<AlertViewLayer>(childAtZ(screen, HomeScene::kQuitDialogZOrder));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getTitle(), "Are you sure you want to quit the game?");
     EXPECT_EQ(dialog->getTag(), -1);
     until(4.5);
     stage->engine.backKey();
     until(5.0);
-    EXPECT_EQ(childAtZ(home, HomeScene::kQuitDialogZOrder), nullptr);
-    EXPECT_EQ(home->getPauseDepth(), 0);
+    EXPECT_EQ(childAtZ(screen, HomeScene::kQuitDialogZOrder), nullptr);
+    EXPECT_EQ(screen->getPauseDepth(), 0);
     EXPECT_FALSE(Director::instance().isRunLoopEnded());
     EXPECT_TRUE(stage->audio->isMusicPlaying());
     EXPECT_EQ(stage->audio->currentTrack(), "sound/startbg.mp3");
@@ -215,7 +195,7 @@ TEST_F(HomeSceneTest, YesEndsTheAnalyticsThenTheRunLoop) {
     until(4.0);
     stage->engine.backKey();
     until(4.5);
-    auto* dialog = eng::refCast<AlertViewLayer>(childAtZ(home, HomeScene::kQuitDialogZOrder));
+    auto* dialog = eng::refCast<AlertViewLayer>(childAtZ(screen, HomeScene::kQuitDialogZOrder));
     ASSERT_NE(dialog, nullptr);
     stage->engine.tap(screens::centreOf(dialog->getYesButton()));
     EXPECT_FALSE(Director::instance().isRunLoopEnded());
@@ -231,7 +211,7 @@ TEST_F(HomeSceneTest, ComingBackReplaysTheEntranceWithoutRestartingTheTrack) {
     stage->engine.step();
     auto* again = eng::refCast<HomeScene>(screens::layerOf(Director::instance().getRunningScene()));
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, home);
+    EXPECT_NE(again, screen);
     EXPECT_EQ(again->getChildByName("start"), nullptr);
     stage->engine.advance(2.7);
     EXPECT_NE(again->getChildByName("start"), nullptr);

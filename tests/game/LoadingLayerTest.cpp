@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "CarArt.h"
@@ -20,7 +19,7 @@ using eng::Director;
 using screens::showing;
 using namespaceWK::WKVisibleRect;
 
-class LoadingLayerTest : public ::testing::Test {
+class LoadingLayerTest : public screens::ScreenTest<LoadingLayer> {
 protected:
     void SetUp() override {
         for (int k = 1; k <= 3; ++k)
@@ -29,19 +28,15 @@ protected:
     }
     void show() {
         stage->engine.runScene(LoadingLayer::scene());
-        page = eng::refCast<LoadingLayer>(screens::layerOf(Director::instance().getRunningScene()));
-        ASSERT_NE(page, nullptr);
+        takeRunningScreen();
     }
-
-    std::optional<screens::ScreenStage> stage{std::in_place};
-    LoadingLayer* page = nullptr;
 };
 
 TEST_F(LoadingLayerTest, CarIdlesAtTheCentreWithItsExhaustAndTheLoadingUnderItAndNoLogo) {
     screens::addCarArt(*stage);
     show();
     const eng::Vec2 centre = WKVisibleRect::getCenterOfScene();
-    CarItem* car = page->getCar();
+    CarItem* car = screen->getCar();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->getPosition(), centre);
     EXPECT_EQ(car->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
@@ -51,19 +46,19 @@ TEST_F(LoadingLayerTest, CarIdlesAtTheCentreWithItsExhaustAndTheLoadingUnderItAn
     EXPECT_GT(car->getBody()->getNumberOfRunningActions(), 0u);
 
     // The 420 x 220 car's lower-left corner is the centre less (210, 110).
-    EXPECT_EQ(page->getLoadingSprite()->getPosition(), centre + eng::Vec2(0, -120));
-    EXPECT_EQ(page->getLoadingSprite()->getAnchorPoint(), eng::Vec2(0.5f, 1));
-    EXPECT_EQ(page->getLoadingSprite()->getLocalZOrder(), 3);
-    EXPECT_EQ(page->getOffgasSprite()->getPosition(), centre + eng::Vec2(-150, -10));
-    EXPECT_EQ(page->getOffgasSprite()->getAnchorPoint(), eng::Vec2(1, 1));
-    EXPECT_EQ(page->getOffgasSprite()->getLocalZOrder(), 2);
-    for (eng::Node* child : page->getChildren()) {
+    EXPECT_EQ(screen->getLoadingSprite()->getPosition(), centre + eng::Vec2(0, -120));
+    EXPECT_EQ(screen->getLoadingSprite()->getAnchorPoint(), eng::Vec2(0.5f, 1));
+    EXPECT_EQ(screen->getLoadingSprite()->getLocalZOrder(), 3);
+    EXPECT_EQ(screen->getOffgasSprite()->getPosition(), centre + eng::Vec2(-150, -10));
+    EXPECT_EQ(screen->getOffgasSprite()->getAnchorPoint(), eng::Vec2(1, 1));
+    EXPECT_EQ(screen->getOffgasSprite()->getLocalZOrder(), 2);
+    for (eng::Node* child : screen->getChildren()) {
         if (auto* sprite = eng::refCast<eng::Sprite>(child)) {
             EXPECT_FALSE(showing(sprite, "2loading/logo.png"));
         }
     }
-    ASSERT_NE(page->getHomeButton(), nullptr);
-    EXPECT_FALSE(page->getHomeButton()->isVisible());
+    ASSERT_NE(screen->getHomeButton(), nullptr);
+    EXPECT_FALSE(screen->getHomeButton()->isVisible());
 }
 
 TEST_F(LoadingLayerTest, ExhaustAndLoadingLoopWhileWaitingThreeSecondsForTheMap) {
@@ -73,12 +68,10 @@ TEST_F(LoadingLayerTest, ExhaustAndLoadingLoopWhileWaitingThreeSecondsForTheMap)
         double at;
         int offgas, loading;
     } moments[] = {{0.25, 1, 1}, {0.75, 2, 2}, {1.25, 3, 3}, {1.75, 1, 4}, {2.25, 2, 1}, {2.9, 3, 2}};
-    double now = 0;
     for (const auto& m : moments) {
-        stage->engine.advance(m.at - now);
-        now = m.at;
-        EXPECT_TRUE(showing(page->getOffgasSprite(), "2loading/offgas_" + std::to_string(m.offgas) + ".png")) << m.at;
-        EXPECT_TRUE(showing(page->getLoadingSprite(), "2loading/loading_" + std::to_string(m.loading) + ".png"))
+        until(m.at);
+        EXPECT_TRUE(showing(screen->getOffgasSprite(), "2loading/offgas_" + std::to_string(m.offgas) + ".png")) << m.at;
+        EXPECT_TRUE(showing(screen->getLoadingSprite(), "2loading/loading_" + std::to_string(m.loading) + ".png"))
             << m.at;
         EXPECT_FALSE(Director::instance().isInTransition()) << m.at;
     }
@@ -90,10 +83,10 @@ TEST_F(LoadingLayerTest, WithoutCarPicturesThePageStillWaitsAndLeavesForTheMap) 
     kit::CapturedLog log;
     show();
     EXPECT_TRUE(log.contains("2loading/car_1.png"));
-    EXPECT_EQ(page->getCar(), nullptr);
+    EXPECT_EQ(screen->getCar(), nullptr);
     const eng::Vec2 centre = WKVisibleRect::getCenterOfScene();
-    EXPECT_EQ(page->getLoadingSprite()->getPosition(), centre + eng::Vec2(0, -10));
-    EXPECT_EQ(page->getOffgasSprite()->getPosition(), centre + eng::Vec2(60, 100));
+    EXPECT_EQ(screen->getLoadingSprite()->getPosition(), centre + eng::Vec2(0, -10));
+    EXPECT_EQ(screen->getOffgasSprite()->getPosition(), centre + eng::Vec2(60, 100));
     stage->engine.advance(3.05);
     EXPECT_TRUE(screens::fadingTo("ChooseMapLayer"));
 }

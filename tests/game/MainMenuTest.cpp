@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "CarArt.h"
@@ -22,11 +21,12 @@ using screens::fadingTo;
 using namespaceWK::WKVisibleRect;
 
 // The menu as the first scene, its clock at 0 when shown, on a stage with the menu's pictures.
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public screens::ScreenTest<MainMenu> {
 protected:
+    // Each case builds its own stage with restage().
+    MainMenuTest() { stage.reset(); }
     void restage(eng::Size frame = {1024, 768}, bool withHouseAndCar = true) {
-        stage.reset();
-        stage.emplace();
+        ScreenTest::restage();
         screens::layOut(frame);
         stage->addPicture({"1home_page/bg_2.jpg", 1024, 768, {140, 210, 255, 255}});
         stage->addPicture({"1home_page/bg_4.png", 1024, 200, {100, 190, 80, 255}});
@@ -34,24 +34,11 @@ protected:
             stage->addPicture({"1home_page/house.png", 400, 300, {255, 215, 160, 255}});
             screens::addCarArt(*stage);
         }
-        now = 0;
     }
     void show() {
         stage->engine.runScene(MainMenu::scene());
-        menu = eng::refCast<MainMenu>(screens::layerOf(Director::instance().getRunningScene()));
-        ASSERT_NE(menu, nullptr);
+        takeRunningScreen();
     }
-    // Lets the menu's clock reach `seconds`.
-    void until(double seconds) {
-        stage->engine.advance(seconds - now);
-        now = seconds;
-    }
-    eng::PushButton* button(const char* name) const { return eng::refCast<eng::PushButton>(menu->getChildByName(name)); }
-    void press(const char* name) { stage->engine.tap(screens::centreOf(button(name))); }
-
-    std::optional<screens::ScreenStage> stage;
-    MainMenu* menu = nullptr;
-    double now = 0;
 };
 
 TEST_F(MainMenuTest, HouseRisesCarDrivesInLogoRestsAboveTheTopThenTheButtons) {
@@ -61,16 +48,16 @@ TEST_F(MainMenuTest, HouseRisesCarDrivesInLogoRestsAboveTheTopThenTheButtons) {
         restage(frame);
         show();
         EXPECT_EQ(stage->audio->musicPlayCount("sound/startbg.mp3"), 1);
-        EXPECT_EQ(menu->getHomeButton(), nullptr);
+        EXPECT_EQ(screen->getHomeButton(), nullptr);
         const float scale = WKVisibleRect::getRealDesignScale();
         const eng::Vec2 origin = WKVisibleRect::getOriginalPoint();
         const eng::Vec2 centre = WKVisibleRect::getCenterOfScene();
 
-        auto* ground = eng::refCast<eng::Sprite>(childAtZ(menu, 3));
-        auto* house = eng::refCast<eng::Sprite>(childAtZ(menu, 2));
+        auto* ground = eng::refCast<eng::Sprite>(childAtZ(screen, 3));
+        auto* house = eng::refCast<eng::Sprite>(childAtZ(screen, 2));
         ASSERT_NE(ground, nullptr);
         ASSERT_NE(house, nullptr);
-        EXPECT_EQ(ground->getPosition(), menu->getBackground()->convertToWorldSpace({0, 0}));
+        EXPECT_EQ(ground->getPosition(), screen->getBackground()->convertToWorldSpace({0, 0}));
         EXPECT_FLOAT_EQ(ground->getScale(), scale);
         EXPECT_FLOAT_EQ(house->getScale(), scale);
         const float groundTop = ground->getBoundingBox().maxY();
@@ -78,22 +65,22 @@ TEST_F(MainMenuTest, HouseRisesCarDrivesInLogoRestsAboveTheTopThenTheButtons) {
         EXPECT_FLOAT_EQ(house->getPositionY(), groundTop);
 
         until(0.95);
-        EXPECT_EQ(menu->getCar(), nullptr);
+        EXPECT_EQ(screen->getCar(), nullptr);
         until(1.05);
         // Raised by its unscaled height.
         EXPECT_NEAR(house->getPositionY(), groundTop + 300, 0.01);
-        ASSERT_NE(menu->getCar(), nullptr);
-        EXPECT_EQ(menu->getCar()->getLocalZOrder(), 4);
-        EXPECT_LT(menu->getCar()->getPositionX(), origin.x - 400);
+        ASSERT_NE(screen->getCar(), nullptr);
+        EXPECT_EQ(screen->getCar()->getLocalZOrder(), 4);
+        EXPECT_LT(screen->getCar()->getPositionX(), origin.x - 400);
 
         until(2.05);
-        EXPECT_NEAR(menu->getCar()->getPositionX(), origin.x + 50, 0.01);
-        EXPECT_NEAR(menu->getCar()->getPositionY(), origin.y, 0.01);
-        ASSERT_NE(childAtZ(menu, 5), nullptr);
+        EXPECT_NEAR(screen->getCar()->getPositionX(), origin.x + 50, 0.01);
+        EXPECT_NEAR(screen->getCar()->getPositionY(), origin.y, 0.01);
+        ASSERT_NE(childAtZ(screen, 5), nullptr);
         EXPECT_EQ(button("start"), nullptr);
 
         until(3.15);
-        eng::Node* logo = childAtZ(menu, 5);
+        eng::Node* logo = childAtZ(screen, 5);
         EXPECT_NEAR(logo->getPositionY() + logo->getContentSize().height,
                     WKVisibleRect::getPointOfSceneLeftUp().y + 50, 0.01);
         ASSERT_NE(button("start"), nullptr);
@@ -114,14 +101,14 @@ TEST_F(MainMenuTest, StartSendsTheCarDownhillOffTheRightThenFadesToThePrincessCh
     // The squash takes 0.58 s before the car leaves.
     until(5.0);
     const eng::Vec2 origin = WKVisibleRect::getOriginalPoint();
-    EXPECT_NEAR(menu->getCar()->getPositionX(), origin.x + 50, 0.01);
+    EXPECT_NEAR(screen->getCar()->getPositionX(), origin.x + 50, 0.01);
     // The princess choice waits for the drive.
     until(6.0);
     EXPECT_FALSE(Director::instance().isInTransition());
     until(6.2);
     const float width = WKVisibleRect::getGlvisibleSize().width;
-    EXPECT_NEAR(menu->getCar()->getPositionX(), origin.x + 50 + width, 0.01);
-    EXPECT_NEAR(menu->getCar()->getPositionY(), origin.y - width * std::sin(2.2 * M_PI / 180), 0.01);
+    EXPECT_NEAR(screen->getCar()->getPositionX(), origin.x + 50 + width, 0.01);
+    EXPECT_NEAR(screen->getCar()->getPositionY(), origin.y - width * std::sin(2.2 * M_PI / 180), 0.01);
     EXPECT_FALSE(button("start")->isEnabled());
     EXPECT_EQ(stage->audio->effectPlayCount("sound/studio basic/start.mp3"), 1);
     EXPECT_TRUE(fadingTo("ChoosePersonLayer"));
@@ -165,7 +152,7 @@ TEST_F(MainMenuTest, BackAsksToQuitAndYesEndsTheRunLoop) {
     show();
     until(4.5);
     stage->engine.backKey();
-    auto* dialog = eng::refCast<AlertViewLayer>(childAtZ(menu, MainMenu::kQuitDialogZOrder));
+    auto* dialog = eng::refCast<AlertViewLayer>(childAtZ(screen, MainMenu::kQuitDialogZOrder));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getTitle(), "Are you sure you want to quit the game?");
     until(5.0);
@@ -181,7 +168,7 @@ TEST_F(MainMenuTest, WithoutHouseOrCarPicturesTheEntranceAndStartStillWork) {
     show();
     EXPECT_TRUE(log.contains("1home_page/house.png"));
     until(4.5);
-    EXPECT_EQ(menu->getCar(), nullptr);
+    EXPECT_EQ(screen->getCar(), nullptr);
     ASSERT_NE(button("start"), nullptr);
     press("start");
     until(6.2);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "ScreenProbes.h"
@@ -19,33 +18,28 @@ using eng::Director;
 using screens::showing;
 using namespaceWK::WKVisibleRect;
 
-class ProcessingPageTest : public ::testing::Test {
+class ProcessingPageTest : public screens::ScreenTest<ProcessingPage> {
 protected:
     void show() {
         SingleTon<SceneManager>::getInstance()->gotoLoading();
         stage->engine.step();
-        page = eng::refCast<ProcessingPage>(screens::layerOf(Director::instance().getRunningScene()));
-        ASSERT_NE(page, nullptr);
+        takeRunningScreen();
     }
-
-    // Made anew for each case of a table.
-    std::optional<screens::ScreenStage> stage{std::in_place};
-    ProcessingPage* page = nullptr;
 };
 
 TEST_F(ProcessingPageTest, GoesToTheMapAfterFourAndAHalfSecondsWithHomeHidden) {
     show();
-    ASSERT_NE(page->getHomeButton(), nullptr);
-    EXPECT_FALSE(page->getHomeButton()->isVisible());
+    ASSERT_NE(screen->getHomeButton(), nullptr);
+    EXPECT_FALSE(screen->getHomeButton()->isVisible());
     eng::Vec2 centre = WKVisibleRect::getCenterOfScene();
-    EXPECT_EQ(page->getOffgasSprite()->getPosition(), centre);
-    EXPECT_EQ(page->getLoadingSprite()->getPosition(), centre + eng::Vec2(0, -100));
-    EXPECT_EQ(page->getLoadingSprite()->getAnchorPoint(), eng::Vec2(0.5f, 1));
+    EXPECT_EQ(screen->getOffgasSprite()->getPosition(), centre);
+    EXPECT_EQ(screen->getLoadingSprite()->getPosition(), centre + eng::Vec2(0, -100));
+    EXPECT_EQ(screen->getLoadingSprite()->getAnchorPoint(), eng::Vec2(0.5f, 1));
     stage->engine.advance(4.4);
     EXPECT_FALSE(Director::instance().isInTransition());
     stage->engine.advance(0.15);
     EXPECT_TRUE(screens::fadingTo("ChooseMapLayer"));
-    EXPECT_FALSE(page->getHomeButton()->isVisible());
+    EXPECT_FALSE(screen->getHomeButton()->isVisible());
 }
 
 TEST_F(ProcessingPageTest, AnimationsLoopEveryOneAndAHalfAndEveryTwoSeconds) {
@@ -54,13 +48,11 @@ TEST_F(ProcessingPageTest, AnimationsLoopEveryOneAndAHalfAndEveryTwoSeconds) {
         double at;
         int offgas, loading;
     } moments[] = {{0.25, 1, 1}, {0.75, 2, 2}, {1.25, 3, 3}, {1.75, 1, 4}, {2.25, 2, 1}, {3.25, 1, 3}};
-    double now = 0;
     for (const auto& m : moments) {
-        stage->engine.advance(m.at - now);
-        now = m.at;
-        EXPECT_TRUE(showing(page->getOffgasSprite(), "2loading/animation_" + std::to_string(m.offgas) + ".png"))
+        until(m.at);
+        EXPECT_TRUE(showing(screen->getOffgasSprite(), "2loading/animation_" + std::to_string(m.offgas) + ".png"))
             << m.at;
-        EXPECT_TRUE(showing(page->getLoadingSprite(), "2loading/loading_" + std::to_string(m.loading) + ".png"))
+        EXPECT_TRUE(showing(screen->getLoadingSprite(), "2loading/loading_" + std::to_string(m.loading) + ".png"))
             << m.at;
     }
 }
@@ -70,9 +62,9 @@ TEST_F(ProcessingPageTest, StartOverDialogHoldsTheTimerUntilAnsweredNo) {
     stage->engine.advance(1.0);
     stage->engine.backKey();
     stage->engine.advance(2.0);
-    auto* dialog = eng::refCast<AlertViewLayer>(page->getChildByTag(kConfirmDialogTag));
+    auto* dialog = eng::refCast<AlertViewLayer>(screen->getChildByTag(kConfirmDialogTag));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(page->getPauseDepth(), 1);
+    EXPECT_EQ(screen->getPauseDepth(), 1);
     stage->engine.tap(screens::centreOf(dialog->getNoButton()));
     // Answered and resumed at 3.3 s with 3.4 s left: the map at 6.7 s.
     stage->engine.advance(3.65);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "kit/CapturedLog.h"
 #include "node/Scene.h"
 #include "platform/UserDefaults.h"
+#include "ui/PushButton.h"
 
 namespace screens {
 
@@ -136,5 +140,35 @@ inline eng::Vec2 centreOf(const eng::Node* node) {
     const eng::Size& size = node->getContentSize();
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
+
+// A test of one screen: its stage (made anew by restage() for each case of a table), the screen's
+// layer once a test's show() has opened it, and the screen's clock, at 0 when shown.
+template <class Layer>
+class ScreenTest : public ::testing::Test {
+protected:
+    void restage() {
+        stage.reset();
+        stage.emplace();
+        now = 0;
+    }
+    // Takes the running scene's layer as the screen under test.
+    void takeRunningScreen() {
+        screen = eng::refCast<Layer>(layerOf(eng::Director::instance().getRunningScene()));
+        ASSERT_NE(screen, nullptr);
+    }
+    // Lets the screen's clock reach `seconds`.
+    void until(double seconds) {
+        stage->engine.advance(seconds - now);
+        now = seconds;
+    }
+    eng::PushButton* button(const char* name) const {
+        return eng::refCast<eng::PushButton>(screen->getChildByName(name));
+    }
+    void press(const char* name) { stage->engine.tap(centreOf(button(name))); }
+
+    std::optional<ScreenStage> stage{std::in_place};
+    Layer* screen = nullptr;
+    double now = 0;
+};
 
 }  // namespace screens
