@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "base/Log.h"
-#include "host/DriverPin.h"
 #include "render/ProgramCache.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
@@ -42,7 +41,6 @@ std::unique_ptr<GlContext> GlContext::create(const Options& options) {
     context->backend_ = options.backend;
     bool made = options.backend == Backend::kSdl ? context->createSdl(options) : context->createEgl(options);
     if (!made) return nullptr;
-    pinGraphicsDriver();
     glDisable(GL_DEPTH_TEST);
     return context;
 }
