@@ -12,89 +12,12 @@
 #include "Colour.h"
 #include "FontFace.h"
 #include "Outline.h"
+#include "Pen.h"
+#include "art/Subject.h"
 
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-Colour fillOf(const Entry& e) {
-    if (e.has("palette")) {
-        auto palette = Colour::parseList(e.get("palette"));
-        return palette[static_cast<size_t>(e.variant) % palette.size()];
-    }
-    return Colour::parseList(e.get("fill", "#cccccc")).front();
-}
-
-Colour strokeOf(const Entry& e) {
-    return e.has("outline") ? Colour::parse(e.get("outline")) : fillOf(e).darker(0.55);
-}
-
-double lineWidth(const Entry& e, double w, double h) {
-    return e.number("width", std::max(2.0, std::min(w, h) * 0.05));
-}
-
-// Fills the current path with the entry's fill (a vertical gradient when it lists two colours).
-void fillAndStroke(cairo_t* cr, const Entry& e, double w, double h) {
-    auto fills = Colour::parseList(e.get("fill", "#cccccc"));
-    if (fills.size() >= 2 && !e.has("palette")) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-        for (size_t i = 0; i < fills.size(); ++i) {
-            const Colour& c = fills[i];
-            cairo_pattern_add_color_stop_rgba(p, double(i) / double(fills.size() - 1), c.r, c.g, c.b, c.a);
-        }
-        cairo_set_source(cr, p);
-        cairo_pattern_destroy(p);
-    } else {
-        fillOf(e).use(cr);
-    }
-    cairo_fill_preserve(cr);
-    strokeOf(e).use(cr);
-    cairo_set_line_width(cr, lineWidth(e, w, h));
-    cairo_stroke(cr);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    for (int i = 0; i < 10; ++i) {
-        double r = (i % 2 == 0) ? outer : inner;
-        double a = -kPi / 2 + i * kPi / 5;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
-void strokeWith(cairo_t* cr, const Colour& c, double width) {
-    c.use(cr);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-void fillWith(cairo_t* cr, const Colour& c) {
-    c.use(cr);
-    cairo_fill(cr);
-}
 
 // Background: gradient sky, an optional ground band and a few soft circles.
 void drawBackground(cairo_t* cr, const Entry& e, double w, double h) {
@@ -344,6 +267,8 @@ void Painter::drawShape(cairo_t* cr, const Entry& e, double w, double h) const {
         drawFigure(cr, e, w, h);
     } else if (shape == "animal") {
         drawAnimal(cr, e, w, h);
+    } else if (SubjectDraw draw = findSubject(shape)) {
+        draw(cr, e, w, h);
     } else if (shape != "none") {
         throw std::runtime_error("unknown shape: " + shape);
     }
