@@ -1,0 +1,57 @@
+// Frame cost of each built screen on the generated asset tree, headless, at the design size and at
+// 1920 x 1080: CPU time of one update and draw, waited for until the rasteriser has finished.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <functional>
+#include <string>
+
+#include "GameApplication.h"
+#include "Scenes/SceneManager.h"
+#include "host/HeadlessHost.h"
+#include "kit/TempDir.h"
+
+namespace {
+
+struct Screen {
+    const char* name;
+    std::function<void(SceneManager&)> open;
+    double settleSeconds;  // from the request to the moment measured: the fade and the screen's entrance
+};
+
+// One line a screen; the busiest moment of each area is reached by its settle time.
+const Screen kScreens[] = {
+    {"map", [](SceneManager& s) { s.gotoChooseMap(); }, 2.0},
+    {"eat_contest", [](SceneManager& s) { s.gotoBBQEatGame(); }, 4.0},
+};
+
+void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int height) {
+    kit::TempDir data;
+    eng::HeadlessHost host({width, height, PRINCESS_ASSETS, data.path().string()});
+    GameApplication app;
+    if (!host.ready() || !host.start()) {
+        state.SkipWithError("the game could not start offscreen");
+        return;
+    }
+    host.advance(1.0);
+    screen.open(*SceneManager::getInstance());
+    host.advance(screen.settleSeconds);
+    for (auto _ : state) {
+        host.step();
+        glFinish();
+    }
+}
+
+const bool kRegistered = [] {
+    for (const Screen& screen : kScreens)
+        for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}})
+            benchmark::RegisterBenchmark(
+                (std::string("ScreenFrame/") + screen.name + "/" + std::to_string(w) + "x" + std::to_string(h)).c_str(),
+                [&screen, w, h](benchmark::State& state) { ScreenFrame(state, screen, w, h); })
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(1.0);
+    return true;
+}();
+
+}  // namespace
