@@ -118,16 +118,6 @@ void drawAnimal(cairo_t* cr, const Entry& e, double w, double h) {
     strokeWith(cr, ink, std::max(2.0, w * 0.04));
 }
 
-void drawBalloon(cairo_t* cr, const Entry& e, double w, double h) {
-    ellipsePath(cr, w / 2, h * 0.4, w * 0.46, h * 0.38);
-    fillAndStroke(cr, e, w, h);
-    cairo_move_to(cr, w / 2, h * 0.78);
-    cairo_curve_to(cr, w * 0.4, h * 0.85, w * 0.6, h * 0.92, w / 2, h);
-    strokeWith(cr, strokeOf(e), 1.5);
-    ellipsePath(cr, w * 0.35, h * 0.25, w * 0.08, h * 0.08);
-    fillWith(cr, Colour{1, 1, 1, 0.6});
-}
-
 void drawStarSlots(cairo_t* cr, const Entry& e, double h) {
     double r = e.number("slotsize", 45);
     for (const auto& p : parsePoints(e.get("slots"), e.source)) {
@@ -261,8 +251,6 @@ void Painter::drawShape(cairo_t* cr, const Entry& e, double w, double h) const {
     } else if (shape == "polygon") {
         pathOfOutline(cr, parsePoints(e.get("points"), e.source), h);
         fillAndStroke(cr, e, w, h);
-    } else if (shape == "balloon") {
-        drawBalloon(cr, e, w, h);
     } else if (shape == "figure") {
         drawFigure(cr, e, w, h);
     } else if (shape == "animal") {

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "art/BalloonArt.h"
+
 namespace assetgen {
 
 SubjectDraw findSubject(std::string_view name) {
     // Each group of pictures keeps its subjects in a file of its own under art/ and is listed here.
-    static const std::vector<std::span<const Subject>> groups{};
+    static const std::vector<std::span<const Subject>> groups{balloonSubjects()};
     for (const auto& group : groups)
         for (const Subject& s : group)
             if (s.name == name) return s.draw;
