@@ -75,9 +75,18 @@ void BBQSelectLayer::onTransitionFinished() {
     SingleTon<SoundPlayer>::getInstance()->playCommonLoopEffect("sound/fry.m4a");
 }
 
-void BBQSelectLayer::onbarbequeClicked(eng::Ref* sender) {
-    if (!canClick) return;
+// The first accepted way on wins, Next included: Next acts only after its bounce, so a pressed
+// (disabled) Next has already chosen, and a chosen way turns Next off.
+bool BBQSelectLayer::takeChoice() {
+    eng::PushButton* next = getNextButton();
+    if (!canClick || (next && !next->isEnabled())) return false;
     canClick = false;
+    if (next) next->setEnabled(false);
+    return true;
+}
+
+void BBQSelectLayer::onbarbequeClicked(eng::Ref* sender) {
+    if (!takeChoice()) return;
     auto* item = static_cast<eng::MenuItemSprite*>(sender);
     item->setEnabled(false);
     eng::UserDefaults& store = eng::UserDefaults::instance();
@@ -91,10 +100,9 @@ void BBQSelectLayer::onbarbequeClicked(eng::Ref* sender) {
     store.flush();
 }
 
-// A menu item pressed within the princess's 0.2 s has already chosen: no second scene change.
+// A way chosen within the princess's 0.2 s has already won: no second scene change.
 void BBQSelectLayer::onmodelClick() {
-    if (!canClick) return;
-    canClick = false;
+    if (!takeChoice()) return;
     SingleTon<SceneManager>::getInstance()->gotoBBQEatGame();
 }
 

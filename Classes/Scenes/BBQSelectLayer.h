@@ -30,6 +30,8 @@ public:
 private:
     BBQSelectLayer() = default;
     void addMenu();
+    // False once a way on or Next has been accepted.
+    bool takeChoice();
 
     // Cleared by the first way on, never set again.
     bool canClick = true;

@@ -22,6 +22,8 @@ constexpr eng::Vec2 kPrincess{840.5f, 434.5f};
 constexpr eng::Vec2 kHome{1024 - 65, 768 - 65};
 constexpr eng::Vec2 kYes{232 + 155, 214 + 80};
 
+eng::Vec2 nextButton() { return {1024 - 65, 65 + SingleTon<GameController>::getInstance()->getBottomStripHeight()}; }
+
 void store(bool grill, bool cook) {
     UserDefaults::instance().setBool("bbq1", grill);
     UserDefaults::instance().setBool("bbq2", cook);
@@ -143,6 +145,35 @@ TEST_F(BBQSelectLayerTest, GrillWithinThePrincessMomentMakesOneSceneChange) {
     EXPECT_EQ(leftFor(), "BBQBarbequeLayer");
 }
 
+// Next acts only after its bounce; whatever is accepted first wins and the other writes nothing.
+TEST_F(BBQSelectLayerTest, TheFirstAcceptedChoiceWinsOverNextAndNextOverIt) {
+    struct Case {
+        eng::Vec2 first, second;
+        const char* screen;
+        bool grillKey, cookKey;
+    };
+    // The map, which Next opens, needs only its background.
+    for (const char* map : {"4map/bg1.jpg", "4map/bg2.jpg"}) stage.addPicture({map, 64, 48, {90, 200, 90, 255}});
+    const eng::Vec2 next = nextButton();
+    for (Case c : {Case{next, kGrill, "ChooseMapLayer", false, false}, Case{next, kCook, "ChooseMapLayer", false, false},
+                   Case{next, kPrincess, "ChooseMapLayer", false, false},
+                   Case{kGrill, next, "BBQBarbequeLayer", true, false}}) {
+        kit::CapturedLog log;
+        store(true, true);
+        enterHubAndWait();
+        // The keys are read at creation: cleared now, they show what this visit writes.
+        store(false, false);
+        stage.engine.tap(c.first);
+        stage.engine.advance(0.2);
+        stage.engine.tap(c.second);
+        stage.engine.advance(1.0);
+        EXPECT_EQ(leftFor(), c.screen);
+        EXPECT_EQ(log.count("requested during a fade"), 0) << c.screen;
+        EXPECT_EQ(stored("bbq1"), c.grillKey) << c.screen;
+        EXPECT_EQ(stored("bbq2"), c.cookKey) << c.screen;
+    }
+}
+
 TEST_F(BBQSelectLayerTest, FryingLoopsFromTheEntranceUntilTheHubIsLeft) {
     struct Way {
         const char* name;
@@ -157,7 +188,7 @@ TEST_F(BBQSelectLayerTest, FryingLoopsFromTheEntranceUntilTheHubIsLeft) {
              s.engine.advance(0.9);
              s.engine.tap(kYes);
          }},
-        {"next", [](park::ParkStage& s) { s.engine.tap({1024 - 65, 65 + SingleTon<GameController>::getInstance()->getBottomStripHeight()}); }},
+        {"next", [](park::ParkStage& s) { s.engine.tap(nextButton()); }},
     };
     for (const Way& way : ways) {
         store(true, true);
