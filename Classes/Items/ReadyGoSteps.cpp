@@ -24,11 +24,15 @@ eng::IntervalAction* ReadyGoSteps::fall(double seconds) {
 }
 
 eng::IntervalAction* ReadyGoSteps::goSteps(double wait, std::function<void()> finish) {
+    return goSteps(wait, 0.3, 0.5, std::move(finish));
+}
+
+eng::IntervalAction* ReadyGoSteps::goSteps(double wait, double falling, double resting, std::function<void()> finish) {
     return eng::Sequence::create({
         eng::Delay::create(wait),
-        fall(0.3),
+        fall(falling),
         eng::Call::create([] { SingleTon<SoundPlayer>::getInstance()->playCommonEffect("sound/go.mp3"); }),
-        eng::Delay::create(0.5),
+        eng::Delay::create(resting),
         eng::Ease::create(eng::ScaleTo::create(0.5, 0.0f), eng::Easing::ElasticOut, 0.3),
         eng::Call::create(std::move(finish)),
     });

@@ -9,7 +9,7 @@ class Node;
 class Sprite;
 }  // namespace eng
 
-// The pieces the prompt and the bare countdown share: their pictures, the "go" picture's steps,
+// The pieces the prompt, the bare countdown and the level banner share: their pictures, the "go" picture's steps,
 // pausing the pictures still present and the final callback with the overlay's removal.
 class ReadyGoSteps {
 public:
@@ -17,6 +17,8 @@ public:
     static eng::Sprite* addPictureAbove(eng::Node* overlay, const char* file);
     // Waits `wait`, falls to the centre, "sound/go.mp3", 0.5 s, shrinks away, then `finish` (2.3 s after the wait).
     static eng::IntervalAction* goSteps(double wait, std::function<void()> finish);
+    // The same with a fall of `falling` seconds and a rest of `resting` before the shrink.
+    static eng::IntervalAction* goSteps(double wait, double falling, double resting, std::function<void()> finish);
     // Falls by one visible height in `seconds`.
     static eng::IntervalAction* fall(double seconds);
     static void playReadySound();

@@ -18,6 +18,8 @@ inline const Picture kPopupPictures[] = {
     {"ui/publish/failed.png", 200, 120, {150, 160, 180, 255}},
     {"ui/publish/good_job.png", 50, 30, {255, 210, 60, 255}},
     {"cards/find.png", 70, 50, {250, 250, 230, 255}},
+    {"ui/5maze/level_1.png", 60, 40, {120, 90, 230, 255}},
+    {"ui/5maze/level_3.png", 60, 40, {230, 90, 120, 255}},
 };
 
 // A scene layer with Home and Next; its Next only counts presses.

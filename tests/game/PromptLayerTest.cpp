@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Items/MazeTipLayer.h"
 #include "Items/PromptLayer.h"
 #include "Items/ReadyGoTip.h"
 #include "PopupStage.h"
@@ -32,6 +33,13 @@ eng::Node* showReadyGo(eng::Node* scene, std::function<void()> callback) {
     return tip;
 }
 
+eng::Node* showBanner(eng::Node* scene, std::function<void()> callback) {
+    MazeTipLayer* banner = MazeTipLayer::createWithLevel(1);
+    banner->setCallBack(std::move(callback));
+    banner->ShowinNode(scene);
+    return banner;
+}
+
 struct Timeline {
     const char* name;
     Shower show;
@@ -44,6 +52,7 @@ const Timeline kTimelines[] = {
     {"PromptWithCountdown", [](eng::Node* s, auto cb) { return showPrompt(s, std::move(cb), true); }, 5.3, 2.5, 4.3},
     {"PromptAlone", [](eng::Node* s, auto cb) { return showPrompt(s, std::move(cb), false); }, 2.6, -1, -1},
     {"ReadyGo", showReadyGo, 2.8, 0.3, 1.8},
+    {"LevelBanner", showBanner, 5.5, 2.0, 4.0},
 };
 
 class OverlayTimelineTest : public ::testing::TestWithParam<Timeline> {
@@ -121,6 +130,8 @@ const PauseCase kPauses[] = {
     {"PromptAfterReadyLeft", [](eng::Node* s, auto cb) { return showPrompt(s, std::move(cb), true); }, 4.5, 5.3},
     {"PromptAlone", [](eng::Node* s, auto cb) { return showPrompt(s, std::move(cb), false); }, 0.3, 2.6},
     {"ReadyGoAfterReadyLeft", showReadyGo, 2.0, 2.8},
+    {"LevelBannerWhileReadyFalls", showBanner, 2.1, 5.5},
+    {"LevelBannerAfterReadyLeft", showBanner, 3.8, 5.5},
 };
 
 class OverlayPauseTest : public ::testing::TestWithParam<PauseCase> {
