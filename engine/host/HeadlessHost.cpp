@@ -1,5 +1,6 @@
 #include "host/HeadlessHost.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cmath>
@@ -50,7 +51,12 @@ Director& HeadlessHost::director() { return Director::instance(); }
 bool HeadlessHost::start(const std::function<void()>& initHook) { return launchRunningApplication(initHook); }
 
 void HeadlessHost::step(int frames) {
-    for (int i = 0; i < frames && ready(); ++i) Director::instance().drawFrame();
+    for (int i = 0; i < frames && ready(); ++i) {
+        Director::instance().drawFrame();
+        // Nothing paces an offscreen frame: without the wait the loop runs ahead of the rasteriser
+        // and every queued frame holds its memory.
+        glFinish();
+    }
 }
 
 void HeadlessHost::advance(double seconds) {
