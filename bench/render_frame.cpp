@@ -85,4 +85,18 @@ void CanvasReadBack(benchmark::State& state) {
 }
 BENCHMARK(CanvasReadBack)->Unit(benchmark::kMillisecond);
 
+// glReadPixels alone into a buffer kept across reads: the floor of a read-back.
+void BareReadBack(benchmark::State& state) {
+    eng::HeadlessHost host(frame());
+    eng::RefPtr<eng::RenderTexture> canvas = eng::RenderTexture::create(kWidth, kHeight);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    canvas->begin();
+    for (auto _ : state) {
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    canvas->end();
+}
+BENCHMARK(BareReadBack)->Unit(benchmark::kMillisecond);
+
 }  // namespace

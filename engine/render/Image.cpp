@@ -100,6 +100,15 @@ bool Image::initWithRawData(const std::uint8_t* data, std::size_t length, int wi
     return true;
 }
 
+std::uint8_t* Image::allocateRgba(int width, int height, bool premultiplied) {
+    width_ = width;
+    height_ = height;
+    bytesPerPixel_ = 4;
+    premultiplied_ = premultiplied;
+    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    return pixels_.data();
+}
+
 bool Image::decodePng(const std::uint8_t* data, std::size_t length) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;

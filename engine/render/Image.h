@@ -22,6 +22,9 @@ public:
     bool initWithRawData(const std::uint8_t* data, std::size_t length, int width, int height,
                          int bitsPerComponent, bool premultiplied);
 
+    // Room for width x height RGBA pixels, for a caller that writes them in place (a read-back).
+    std::uint8_t* allocateRgba(int width, int height, bool premultiplied);
+
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     int getBytesPerPixel() const { return bytesPerPixel_; }
