@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Utils/KeypadDelegate.h"
 #include "sprite/ColorLayer.h"
@@ -32,6 +33,8 @@ public:
     // Set before the dialog is added: only yes, centred.
     virtual bool getisOneButton() const { return isOneButton; }
     virtual void setisOneButton(bool oneButton) { isOneButton = oneButton; }
+    // Replaces the owner's answer callback.
+    void setAlertViewCallBack(CallBack callback) { alertViewCallBack = std::move(callback); }
 
     const std::string& getTitle() const { return title; }
     eng::Sprite* getDialogPicture() const { return dialogPicture; }

@@ -25,6 +25,11 @@ KeypadDispatchCenter::KeypadDispatchCenter() {
     };
 }
 
+KeypadDispatchCenter::~KeypadDispatchCenter() {
+    if (attachedTo) attachedTo->removeListener(keyboardListener.get());
+    delegates.clear();
+}
+
 void KeypadDispatchCenter::attachListener() {
     eng::EventDispatcher* current = eng::Director::instance().getEventDispatcher();
     if (current == attachedTo.get()) return;
@@ -68,3 +73,5 @@ void KeypadDispatchCenter::keyBackClicked() {
         return;
     }
 }
+
+void KeypadDispatchCenter::keyMenuClicked() {}

@@ -15,6 +15,8 @@ class KeyboardListener;
 class KeypadDispatchCenter : public eng::Ref {
 public:
     static KeypadDispatchCenter* getInstance();
+    // Never runs in the game (the one dispatcher lives to the end); it takes the listener off.
+    ~KeypadDispatchCenter() override;
 
     // Appends (the same object twice stands twice); callers pass themselves.
     void addDelegate(eng::Ref* delegate);
@@ -22,6 +24,8 @@ public:
     void removeDelegate(eng::Ref* delegate);
     // Calls onKeyBackClicked() on the newest entry that is a KeypadDelegate, and on no other.
     virtual void keyBackClicked();
+    // The menu key is not used.
+    virtual void keyMenuClicked();
 
     std::size_t delegateCount() const { return delegates.size(); }
 

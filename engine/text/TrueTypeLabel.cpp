@@ -28,6 +28,7 @@ bool TrueTypeLabel::initWithFont(const std::string& text, const std::string& fon
     std::string asked = path.empty() ? fontFile : path;
     font_ = FontFace::open(asked, static_cast<int>(std::lround(fontSize)));
     if (!font_ || font_->path() != asked) AssetFailures::instance().record(fontFile);  // the fallback stands in
+    fontSize_ = fontSize;
     hAlignment_ = h;
     vAlignment_ = v;
     setAnchorPoint({0.5f, 0.5f});

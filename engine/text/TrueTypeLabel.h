@@ -26,6 +26,9 @@ public:
     const std::string& getString() const { return text_; }
     // The font file in use (the fallback's when the requested one failed); empty when none.
     std::string getFontPath() const;
+    float getFontSize() const { return fontSize_; }
+    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
+    TextVAlignment getVerticalAlignment() const { return vAlignment_; }
     Texture2D* getTexture() const { return texture_.get(); }
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
@@ -38,6 +41,7 @@ private:
 
     std::unique_ptr<FontFace> font_;
     std::string text_;
+    float fontSize_ = 0;
     TextHAlignment hAlignment_ = TextHAlignment::Center;
     TextVAlignment vAlignment_ = TextVAlignment::Center;
     RefPtr<Texture2D> texture_;

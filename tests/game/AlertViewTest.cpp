@@ -7,6 +7,7 @@
 #include "input/EventDispatcher.h"
 #include "input/TouchListener.h"
 #include "sprite/Sprite.h"
+#include "text/TrueTypeLabel.h"
 #include "ui/PushButton.h"
 
 namespace {
@@ -50,8 +51,23 @@ protected:
     std::vector<Answer> answers;
 };
 
+eng::TrueTypeLabel* titleOf(AlertViewLayer* dialog) {
+    for (eng::Node* child : dialog->getDialogPicture()->getChildren())
+        if (auto* label = eng::refCast<eng::TrueTypeLabel>(child)) return label;
+    return nullptr;
+}
+
 TEST_F(AlertViewTest, OpensAsAVeilWithAPictureGrowingFromNothing) {
     AlertViewLayer* dialog = open();
+    eng::TrueTypeLabel* title = titleOf(dialog);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Do you want to start over?");
+    EXPECT_EQ(title->getFontSize(), 40);
+    EXPECT_EQ(title->getContentSize(), eng::Size(500, 240));
+    EXPECT_EQ(title->getPosition(), eng::Vec2(280, 200));
+    EXPECT_EQ(title->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(title->getHorizontalAlignment(), eng::TextHAlignment::Center);
+    EXPECT_EQ(title->getVerticalAlignment(), eng::TextVAlignment::Center);
     EXPECT_EQ(dialog->getOpacity(), 127);
     EXPECT_EQ(dialog->getColor(), eng::Color3B::black());
     EXPECT_EQ(dialog->getDialogPicture()->getScale(), 0.0f);
@@ -166,6 +182,17 @@ TEST_F(AlertViewTest, OneButtonModeCentresYesAndStillAnswersNoToTheBackKey) {
     stage.engine.advance(0.4);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].index, 1);
+}
+
+TEST_F(AlertViewTest, AReplacedCallbackGetsTheAnswerInstead) {
+    AlertViewLayer* dialog = open();
+    std::vector<int> replaced;
+    dialog->setAlertViewCallBack([&](AlertViewLayer*, int index) { replaced.push_back(index); });
+    stage.engine.advance(0.35);
+    stage.engine.tap(kNo);
+    stage.engine.advance(0.4);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(replaced, std::vector<int>{1});
 }
 
 TEST_F(AlertViewTest, ClosesWithoutACallback) {
