@@ -5,6 +5,7 @@
 #include <set>
 
 #include "PaintStage.h"
+#include "Utils/Scribble/ScribbleNode.h"
 #include "kit/CapturedLog.h"
 #include "render/ProgramCache.h"
 
@@ -207,6 +208,37 @@ TEST_F(ScribbleTest, PaintDabCopiesTheTargetPictureAtTheSamePlace) {
             EXPECT_EQ(pixels.at(19 + bx, 16 - by), expected);
         }
     }
+}
+
+// Free painting copies the chosen target where the brush lands; bad names leave everything as it was.
+TEST_F(ScribbleTest, ScribbleNodePaintsTheChosenTargetWithItsBrush) {
+    savePicture("brush.png", 6, 6, kWhite);
+    savePicture("red.png", 40, 40, Color4B{220, 30, 30, 255});
+    // Blue on its left half, green on its right: where it stands decides what a dab takes.
+    savePicture("blue.png", 40, 40, [](int x, int) { return x < 20 ? Color4B{30, 30, 220, 255} : Color4B{30, 220, 30, 255}; });
+    ScribbleNode* node = ScribbleNode::create(80, 40);
+    node->setPosition({40, 20});  // canvas points are world points
+    EXPECT_EQ(node->getCanvas()->getParent(), node);
+    EXPECT_EQ(node->getScribble()->getBrushType(), Scribble::kBrushPaint);
+    kit::CapturedLog log;
+    EXPECT_FALSE(node->setBrush("", Scribble::kBrushErase));
+    EXPECT_FALSE(node->setBrush("missing.png", Scribble::kBrushErase));
+    EXPECT_TRUE(log.contains("brush is null"));
+    EXPECT_EQ(node->getScribble()->getBrushType(), Scribble::kBrushPaint);
+    ASSERT_TRUE(node->setBrush("brush.png", Scribble::kBrushPaint));
+    EXPECT_EQ(node->getScribble()->getBrush()->getContentSize(), eng::Size(6, 6));
+    ASSERT_TRUE(node->addTarget("red.png", {20, 20}));
+    ASSERT_TRUE(node->addTarget("blue.png", {0, 0}));
+    EXPECT_FALSE(node->useTarget("green.png"));
+    EXPECT_TRUE(log.contains("no target filed as \"green.png\""));
+    ASSERT_TRUE(node->useTarget("red.png"));
+    node->paint(Vec2{20, 20});
+    ASSERT_TRUE(node->useTarget("blue.png", {60, 20}));
+    node->paint(Vec2{50, 20}, Vec2{51, 21});
+    Pixels pixels(*node->getCanvas());
+    EXPECT_EQ(pixels.at(20, 20), (Color4B{220, 30, 30, 255}));
+    EXPECT_EQ(pixels.at(50, 20), (Color4B{30, 30, 220, 255}));
+    EXPECT_TRUE(pixels.cleared(40, 20));
 }
 
 }  // namespace
