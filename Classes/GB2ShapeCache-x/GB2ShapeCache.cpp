@@ -73,6 +73,7 @@ void GB2ShapeCache::addShapesWithFile(const std::string& plist, float sx, float 
         ENG_REPORT(false, "%s: ptm_ratio missing or not positive, list skipped", plist.c_str());
         return;
     }
+    ptmRatio = ptm;
     for (const auto& [name, body] : root["bodies"].asDict()) addBody(plist, name, body, {sx, sy, ptm});
 }
 

@@ -37,6 +37,8 @@ public:
     eng::Vec2 anchorPointForShape(const std::string& shape) const;
     // The stored definition, or null.
     const BodyDef* findBody(const std::string& shape) const;
+    // Pixels per metre of the list loaded last; 0 before any.
+    float getPtmRatio() const { return ptmRatio; }
 
 private:
     struct Scale {
@@ -47,4 +49,5 @@ private:
     const BodyDef* bodyOrReport(const std::string& shape) const;
 
     std::map<std::string, BodyDef> bodies;
+    float ptmRatio = 0;
 };

@@ -151,6 +151,7 @@ TEST_F(ShapeCacheTest, LaterListRedefinesAName) {
     EXPECT_EQ(fixtureCount(bodyWith("star")), 2);
     EXPECT_EQ(cache.anchorPointForShape("star"), eng::Vec2(0.7f, 0.8f));
     EXPECT_NE(cache.findBody("keep"), nullptr);
+    EXPECT_EQ(cache.getPtmRatio(), 64) << "the ratio of the list loaded last";
 }
 
 TEST_F(ShapeCacheTest, BodyWithoutFixturesAddsNoneAndKeepsItsAnchorUnscaled) {
@@ -198,12 +199,13 @@ TEST_F(ShapeCacheTest, BadListsAreReportedAndTheRestStillLoads) {
         const char* file;
         std::string text;
         const char* logged;
+        float ratio;  // a skipped list keeps the one before
     };
     const Case cases[] = {
-        {"missing.plist", "", "Shape-file not found"},
-        {"empty.plist", "", "plist file empty or not existing"},
-        {"noratio.plist", shapeList(body("r", polygonFixture(kSquare)), ""), "ptm_ratio missing"},
-        {"noanchor.plist", shapeList("<key>r</key><dict></dict>"), "has no anchorpoint"},
+        {"missing.plist", "", "Shape-file not found", 0},
+        {"empty.plist", "", "plist file empty or not existing", 0},
+        {"noratio.plist", shapeList(body("r", polygonFixture(kSquare)), ""), "ptm_ratio missing", 0},
+        {"noanchor.plist", shapeList("<key>r</key><dict></dict>"), "has no anchorpoint", 32},
     };
     for (const Case& c : cases) {
         kit::CapturedLog log;
@@ -213,6 +215,7 @@ TEST_F(ShapeCacheTest, BadListsAreReportedAndTheRestStillLoads) {
         EXPECT_TRUE(log.contains(c.logged)) << c.file;
         EXPECT_TRUE(log.contains(c.file)) << c.file;
         EXPECT_EQ(cache.findBody("r"), nullptr) << c.file;
+        EXPECT_EQ(cache.getPtmRatio(), c.ratio) << c.file;
     }
     kit::CapturedLog log;
     cache.addShapesWithFile(write("v2.plist", shapeList(body("r", polygonFixture(kSquare)), "<real>32</real>", 2)), 1, 1);
