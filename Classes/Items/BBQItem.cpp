@@ -120,10 +120,12 @@ void BBQItem::serve() {
     }));
 }
 
-void BBQItem::flipAction1() {
-    runAction(eng::Sequence::create({
+void BBQItem::flipAction1() { runAction(turnOver(*this)); }
+
+eng::Sequence* BBQItem::turnOver(const eng::Sprite& sprite) {
+    return eng::Sequence::create({
         eng::CameraOrbit::create(0.35, 1, 0, 0, 90, 0, 0),
-        eng::MirrorX::create(!isFlippedX()),
+        eng::MirrorX::create(!sprite.isFlippedX()),
         eng::CameraOrbit::create(0.35, 1, 0, -90, 90, 0, 0),
-    }));
+    });
 }

@@ -8,6 +8,7 @@
 #include "sprite/Sprite.h"
 
 namespace eng {
+class Sequence;
 class Touch;
 class TouchEvent;
 }  // namespace eng
@@ -32,6 +33,8 @@ public:
     void stopUpdate();
     // Edge-on, mirror, face the viewer again: 0.7 s.
     void flipAction1();
+    // The same turn for any picture: it ends mirrored the other way from now.
+    static eng::Sequence* turnOver(const eng::Sprite& sprite);
     // One frame of cooking on the first / second side.
     void updateStep1(float dt);
     void updateStep2(float dt);

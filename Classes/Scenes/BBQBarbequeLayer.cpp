@@ -207,6 +207,8 @@ void BBQBarbequeLayer::onResume() {
     }
 }
 
+void BBQBarbequeLayer::flipAction1(eng::Sprite* sprite) { sprite->runAction(BBQItem::turnOver(*sprite)); }
+
 void BBQBarbequeLayer::onFinishHomeClicked() { scenes().gotoMainScene(); }
 
 void BBQBarbequeLayer::onFinishNextClicked(bool) { scenes().gotoBBQEatGame(); }

@@ -5,19 +5,21 @@
 
 #include "Items/MazeFinishedDelegate.h"
 #include "Scenes/GameLayerBase.h"
+#include "Utils/MoveItemDelegate.h"
 #include "base/RefPtr.h"
 
 class BBQItem;
 namespace eng {
 class ProgressBar;
 class Scene;
+class Sprite;
 }  // namespace eng
 
 // The grill: six foods in a row on a flickering grill. After the instruction card and its ready-go
 // countdown they all cook; every served food adds 5 to the bar and makes way for a random new one
 // in its place, a burnt one goes up in flames and is replaced too. A full bar stops the foods and
 // drops the good-job overlay. Next leads to the eating contest at any time.
-class BBQBarbequeLayer : public GameLayerBase, public MazeFinishedDelegate {
+class BBQBarbequeLayer : public GameLayerBase, public MoveItemDelegate, public MazeFinishedDelegate {
 public:
     static eng::Scene* scene();
     static BBQBarbequeLayer* create();
@@ -38,6 +40,12 @@ public:
     // A random food at `position` named `name`, cooking at once; nothing once the grill is won.
     void addrandomItem(const eng::Vec2& position, const std::string& name);
     void gameOverCenter(bool win);
+    // Turns a picture over as a food turns (0.7 s).
+    void flipAction1(eng::Sprite* sprite);
+
+    // The grill makes no draggable item: nothing to follow.
+    void touchItembegan(MoveItem*) override {}
+    void touchItemEnd(MoveItem*) override {}
 
     void onFinishHomeClicked() override;
     void onFinishNextClicked(bool win) override;

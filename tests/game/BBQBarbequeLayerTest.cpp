@@ -274,6 +274,19 @@ TEST_F(GrillLayerTest, NextIsSwallowedByThePromptAndOpensTheContestWhileGrilling
     EXPECT_TRUE(isScreen(arrivingScene(), "BBQEatGamelayer"));
 }
 
+TEST_F(GrillLayerTest, ThePictureTurningHelperTurnsAsAFoodDoes) {
+    eng::Sprite* picture = eng::Sprite::create("9barbecue/bg_2.jpg");
+    layer->addChild(picture);
+    for (bool mirroredAfter : {true, false}) {
+        layer->flipAction1(picture);
+        stage.engine.advance(0.3);
+        EXPECT_NE(picture->isFlippedX(), mirroredAfter) << "mirrored before it is edge-on";
+        stage.engine.advance(0.45);
+        EXPECT_EQ(picture->isFlippedX(), mirroredAfter);
+        EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
+    }
+}
+
 TEST_F(GrillLayerTest, TheLosingPanelStopsTheFoodsAndLeadsOn) {
     for (const char* panel : {"ui/publish/failed.png", "ui/publish/reset.png"}) stage.addPicture({panel, 200, 100, {90, 90, 90, 255}});
     startGrill();
