@@ -6,12 +6,14 @@
 #include "Scenes/BBQSelectLayer.h"
 #include "Scenes/BBQStriLayer.h"
 #include "Scenes/BBQWashLayer.h"
+#include "Scenes/CandyLayer.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/ChoosePersonLayer.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoadingPage.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Scenes/ProcessingPage.h"
+#include "Scenes/ShellBeachLayer.h"
 #include "base/Log.h"
 #include "director/Director.h"
 
@@ -38,7 +40,7 @@ void SceneManager::gotoMainScene() { present(HomeScene::scene(), kCut, __func__)
 void SceneManager::gotoChoosePerson() { present(ChoosePersonLayer::scene(), kFade, __func__); }
 void SceneManager::gotoChooseMap() { present(ChooseMapLayer::scene(), kFade, __func__); }
 void SceneManager::gotoMaze(int level) { present(PlaceholderLayer::scene("MazeGameLayer", level), kFade, __func__); }
-void SceneManager::gotoShellBeach() { present(PlaceholderLayer::scene("ShellBeachLayer"), kFade, __func__); }
+void SceneManager::gotoShellBeach() { present(ShellBeachLayer::scene(), kFade, __func__); }
 void SceneManager::gotoFindCrab() { present(PlaceholderLayer::scene("FindCrabLayer"), kFade, __func__); }
 void SceneManager::gotoSelectBBQ() { present(BBQSelectLayer::scene(), kFade, __func__); }
 void SceneManager::gotoBBQWash() { present(BBQWashLayer::scene(), kFade, __func__); }
@@ -52,7 +54,7 @@ void SceneManager::gotoGoldcoast(int level) {
 }
 
 void SceneManager::gotoPuzzle() { present(PlaceholderLayer::scene("PuzlleLayer"), kFade, __func__); }
-void SceneManager::gotoFindCandyLayer() { present(PlaceholderLayer::scene("CandyLayer"), kFade, __func__); }
+void SceneManager::gotoFindCandyLayer() { present(CandyLayer::scene(), kFade, __func__); }
 void SceneManager::gotoMakeCandyLayer() { present(PlaceholderLayer::scene("MakeCandyLayer"), kFade, __func__); }
 void SceneManager::gotoCatchFishLayer() { present(PlaceholderLayer::scene("CatchFishLayer"), kFade, __func__); }
 void SceneManager::gotoCleanupLayer() { present(PlaceholderLayer::scene("CleanUpFactory"), kFade, __func__); }
