@@ -46,78 +46,6 @@ void drawBackground(cairo_t* cr, const Entry& e, double w, double h) {
     }
 }
 
-// A princess: dress in the fill colour, arms by pose (frame), face by "face".
-void drawFigure(cairo_t* cr, const Entry& e, double w, double h) {
-    const double cx = w / 2, s = std::min(w, h * 0.6);
-    const double headY = h * 0.22, headR = s * 0.17;
-    const Colour dress = fillOf(e), skin{1.0, 0.85, 0.72}, ink{0.25, 0.12, 0.1};
-    cairo_move_to(cr, cx, headY + headR * 0.8);
-    cairo_line_to(cr, cx + s * 0.42, h * 0.95);
-    cairo_line_to(cr, cx - s * 0.42, h * 0.95);
-    cairo_close_path(cr);
-    fillWith(cr, dress);
-    double swing = (e.frame % 4) * 0.5 - 0.75;
-    for (int side : {-1, 1}) {
-        double a = kPi / 2 + side * (0.9 + side * swing);
-        cairo_move_to(cr, cx + side * s * 0.1, headY + headR * 1.6);
-        cairo_line_to(cr, cx + side * s * 0.1 + std::cos(a) * side * s * 0.35, headY + headR * 1.6 + std::sin(a) * s * 0.3);
-        strokeWith(cr, skin.darker(0.9), s * 0.06);
-    }
-    cairo_arc(cr, cx, headY, headR * 1.25, kPi, 2 * kPi);
-    fillWith(cr, Colour::parse(e.get("hair", "#8a4b1f")));
-    cairo_arc(cr, cx, headY, headR, 0, 2 * kPi);
-    fillWith(cr, skin);
-    starPath(cr, cx, headY - headR * 1.1, headR * 0.45, headR * 0.2);
-    fillWith(cr, Colour{1.0, 0.84, 0.1});
-    std::string face = e.get("face", "normal");
-    for (int side : {-1, 1}) {
-        double ex = cx + side * headR * 0.4, ey = headY - headR * 0.1;
-        if (face == "close_eye" || face == "eat_2") {
-            cairo_move_to(cr, ex - headR * 0.18, ey);
-            cairo_line_to(cr, ex + headR * 0.18, ey);
-            strokeWith(cr, ink, headR * 0.08);
-        } else {
-            cairo_arc(cr, ex, ey, headR * 0.12, 0, 2 * kPi);
-            fillWith(cr, ink);
-        }
-    }
-    double my = headY + headR * 0.45;
-    if (face == "smile" || face == "common") {
-        cairo_arc(cr, cx, my - headR * 0.15, headR * 0.35, 0.2 * kPi, 0.8 * kPi);
-        strokeWith(cr, ink, headR * 0.08);
-    } else if (face.rfind("eat", 0) == 0) {
-        ellipsePath(cr, cx, my, headR * 0.25, headR * (0.1 + 0.08 * (e.frame % 3)));
-        fillWith(cr, Colour{0.7, 0.1, 0.15});
-    } else {
-        cairo_move_to(cr, cx - headR * 0.25, my);
-        cairo_line_to(cr, cx + headR * 0.25, my);
-        strokeWith(cr, ink, headR * 0.08);
-    }
-}
-
-// A four-legged animal in profile, legs by pose (frame).
-void drawAnimal(cairo_t* cr, const Entry& e, double w, double h) {
-    const Colour body = fillOf(e), ink = strokeOf(e);
-    double step = ((e.frame % 4) - 1.5) * 0.12 * w;
-    for (int leg = 0; leg < 4; ++leg) {
-        double x = w * (0.25 + 0.15 * leg), dir = (leg % 2 ? 1 : -1);
-        cairo_move_to(cr, x, h * 0.6);
-        cairo_line_to(cr, x + dir * step * 0.5, h * 0.9);
-        strokeWith(cr, ink, std::max(2.0, w * 0.05));
-    }
-    ellipsePath(cr, w * 0.45, h * 0.55, w * 0.3, h * 0.2);
-    fillWith(cr, body);
-    ellipsePath(cr, w * 0.78, h * 0.35, w * 0.16, h * 0.16);
-    fillWith(cr, body);
-    ellipsePath(cr, w * 0.74, h * 0.22, w * 0.05, h * 0.1);
-    fillWith(cr, ink);
-    cairo_arc(cr, w * 0.84, h * 0.32, std::max(1.5, w * 0.02), 0, 2 * kPi);
-    fillWith(cr, Colour{0, 0, 0});
-    cairo_move_to(cr, w * 0.16, h * 0.5);
-    cairo_line_to(cr, w * 0.06, h * (0.3 + 0.1 * (e.frame % 2)));
-    strokeWith(cr, ink, std::max(2.0, w * 0.04));
-}
-
 void drawStarSlots(cairo_t* cr, const Entry& e, double h) {
     double r = e.number("slotsize", 45);
     for (const auto& p : parsePoints(e.get("slots"), e.source)) {
@@ -251,10 +179,6 @@ void Painter::drawShape(cairo_t* cr, const Entry& e, double w, double h) const {
     } else if (shape == "polygon") {
         pathOfOutline(cr, parsePoints(e.get("points"), e.source), h);
         fillAndStroke(cr, e, w, h);
-    } else if (shape == "figure") {
-        drawFigure(cr, e, w, h);
-    } else if (shape == "animal") {
-        drawAnimal(cr, e, w, h);
     } else if (SubjectDraw draw = findSubject(shape)) {
         draw(cr, e, w, h);
     } else if (shape != "none") {

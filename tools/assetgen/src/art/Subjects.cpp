@@ -2,15 +2,23 @@
 
 #include <vector>
 
+#include "art/AnimalArt.h"
 #include "art/BalloonArt.h"
 #include "art/CandyArt.h"
+#include "art/PeopleArt.h"
 #include "art/ShellArt.h"
 
 namespace assetgen {
 
 SubjectDraw findSubject(std::string_view name) {
     // Each group of pictures keeps its subjects in a file of its own under art/ and is listed here.
-    static const std::vector<std::span<const Subject>> groups{balloonSubjects(), candySubjects(), shellSubjects()};
+    static const std::vector<std::span<const Subject>> groups{
+        animalSubjects(),
+        balloonSubjects(),
+        candySubjects(),
+        peopleSubjects(),
+        shellSubjects(),
+    };
     for (const auto& group : groups)
         for (const Subject& s : group)
             if (s.name == name) return s.draw;
