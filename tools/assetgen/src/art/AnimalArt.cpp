@@ -101,13 +101,18 @@ void fin(cairo_t* cr, const Colour& c, double x, double y, double height) {
     part(cr, c, kLine);
 }
 
+// Fin, tail and body of a dolphin or a shark: fin height, tail lift, nose and belly line vary.
+void finnedBody(cairo_t* cr, const Colour& c, double finHeight, double lift, double nose, double bottom) {
+    fin(cr, c, 50, 28 - finHeight / 8, finHeight);
+    flukes(cr, c, lift);
+    seaBody(cr, c, nose, 22, bottom);
+}
+
 void dolphin(cairo_t* cr, const Entry& e, double w, double h) {
     const Colour c = fillOf(e);
     cairo_save(cr);
     fit(cr, w, h);
-    fin(cr, c, 50, 28, 16);
-    flukes(cr, c, std::sin(e.frame * 1.6) * 4);
-    seaBody(cr, c, 90, 22, 56);
+    finnedBody(cr, c, 16, std::sin(e.frame * 1.6) * 4, 90, 56);
     ellipsePath(cr, 93, 41, 7, 3.5);
     part(cr, c, kLine);
     cairo_move_to(cr, 56, 48);
@@ -148,9 +153,7 @@ void shark(cairo_t* cr, const Entry& e, double w, double h) {
     const Colour c = fillOf(e);
     cairo_save(cr);
     fit(cr, w, h);
-    fin(cr, c, 50, 26, 24);
-    flukes(cr, c, 4 + std::sin(e.frame * 1.6) * 4);
-    seaBody(cr, c, 96, 22, 58);
+    finnedBody(cr, c, 24, 4 + std::sin(e.frame * 1.6) * 4, 96, 58);
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 66 + i * 4, 36);
         cairo_line_to(cr, 64 + i * 4, 46);
