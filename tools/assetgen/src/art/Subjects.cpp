@@ -7,6 +7,7 @@
 #include "art/CandyArt.h"
 #include "art/PeopleArt.h"
 #include "art/ShellArt.h"
+#include "art/UiArt.h"
 
 namespace assetgen {
 
@@ -18,6 +19,7 @@ SubjectDraw findSubject(std::string_view name) {
         candySubjects(),
         peopleSubjects(),
         shellSubjects(),
+        uiSubjects(),
     };
     for (const auto& group : groups)
         for (const Subject& s : group)
