@@ -9,6 +9,7 @@
 #include "Scenes/CandyLayer.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/ChoosePersonLayer.h"
+#include "Scenes/GoldCoastlayer.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoadingPage.h"
 #include "Scenes/PlaceholderLayer.h"
@@ -50,7 +51,7 @@ void SceneManager::gotoBBQBarbeque() { present(BBQBarbequeLayer::scene(), kFade,
 void SceneManager::gotoBBQEatGame() { present(BBQEatGamelayer::scene(), kFade, __func__); }
 
 void SceneManager::gotoGoldcoast(int level) {
-    present(PlaceholderLayer::scene("GoldCoastlayer", level), kFade, __func__);
+    present(GoldCoastlayer::scene(level), kFade, __func__);
 }
 
 void SceneManager::gotoPuzzle() { present(PlaceholderLayer::scene("PuzlleLayer"), kFade, __func__); }

@@ -85,7 +85,12 @@ Outline outlineOf(const Entry& e) {
     const double w = size.w, h = size.h, m = std::min(w, h);
     const std::string shape = e.get("shape", "round");
     Outline outline;
-    if (shape == "circle" || shape == "balloon") {
+    if (e.has("hitbox")) {
+        // Polygons separated by '|', when the body must be smaller than the picture.
+        std::istringstream parts(e.get("hitbox"));
+        std::string polygon;
+        while (std::getline(parts, polygon, '|')) outline.polygons.push_back(parsePoints(polygon, e.source));
+    } else if (shape == "circle" || shape == "balloon") {
         outline.circle = true;
         outline.centre = {w / 2, h / 2};
         outline.radius = rounded(m / 2);

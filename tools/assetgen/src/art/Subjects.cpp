@@ -7,6 +7,7 @@
 #include "art/CandyArt.h"
 #include "art/PeopleArt.h"
 #include "art/ShellArt.h"
+#include "art/SurfingArt.h"
 #include "art/UiArt.h"
 
 namespace assetgen {
@@ -19,6 +20,7 @@ SubjectDraw findSubject(std::string_view name) {
         candySubjects(),
         peopleSubjects(),
         shellSubjects(),
+        surfingSubjects(),
         uiSubjects(),
     };
     for (const auto& group : groups)
