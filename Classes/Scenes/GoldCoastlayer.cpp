@@ -6,6 +6,7 @@
 #include "Items/GameController.h"
 #include "Items/GameFinishedLayer.h"
 #include "Items/MazeTipLayer.h"
+#include "Items/OverlayPicture.h"
 #include "Items/PromptLayer.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/SceneWith.h"
@@ -73,9 +74,9 @@ bool GoldCoastlayer::init(int level) {
     tileWrapX = WKVisibleRect::getDesignSize().width * -0.5f * scale;
     // Kept hidden rather than removed: the base layer still points at it.
     if (background) background->setVisible(false);
-    seaTileA = eng::Sprite::create("11gold_coast/gold_coast1.jpg");
-    seaTileB = eng::Sprite::create("11gold_coast/gold_coast2.jpg");
-    if (!seaTileA || !seaTileB) return false;
+    // A missing tile is reported by the engine and leaves a blank sprite: the run still plays.
+    seaTileA = overlayPicture("11gold_coast/gold_coast1.jpg");
+    seaTileB = overlayPicture("11gold_coast/gold_coast2.jpg");
     for (eng::Sprite* tile : {seaTileA, seaTileB}) {
         tile->setScale(scale);
         tile->setActionManager(surfActionManager.get());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Scenes/GoldCoastlayer.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Scenes/SceneManager.h"
 #include "base/RefPtr.h"
@@ -19,8 +20,9 @@ using eng::Director;
 using screens::layerOf;
 using screens::screenOf;
 
-// A stand-in screen's level; built screens have none.
+// The level a screen was built for; screens without levels have none.
 int levelOf(eng::Scene* scene) {
+    if (auto* coast = eng::refCast<GoldCoastlayer>(layerOf(scene))) return coast->getCurrentLevel();
     auto* placeholder = eng::refCast<PlaceholderLayer>(layerOf(scene));
     return placeholder ? placeholder->getLevel() : 0;
 }
