@@ -146,7 +146,7 @@ void pickTitle(cairo_t* cr, const Entry&, double w, double h) {
 }
 
 const Subject kSubjects[] = {
-    {"sea", sea}, {"hearts", hearts}, {"tilthint", tiltHint}, {"rays", rays}, {"picktitle", pickTitle},
+    {"sea", sea}, {"heartbar", hearts}, {"tilthint", tiltHint}, {"rays", rays}, {"picktitle", pickTitle},
 };
 
 }  // namespace
