@@ -1,11 +1,17 @@
 # Plays one replay twice headless, each run in a fresh folder with fresh saved data, and fails
-# unless both runs succeed and write byte-identical screenshots and node-tree dumps.
-# -DPROGRAM=... -DREPLAY=... -DWORK=...
+# unless both runs succeed and write byte-identical screenshots and node-tree dumps. SECOND_ARGS,
+# if given, are options of the second run only.
+# -DPROGRAM=... -DREPLAY=... -DWORK=... [-DSECOND_ARGS=...]
 file(REMOVE_RECURSE ${WORK})
+separate_arguments(second_args UNIX_COMMAND "${SECOND_ARGS}")
 foreach(run first second)
   file(MAKE_DIRECTORY ${WORK}/${run}/data)
+  set(extra)
+  if(run STREQUAL "second")
+    set(extra ${second_args})
+  endif()
   execute_process(
-    COMMAND ${PROGRAM} --headless --data-dir ${WORK}/${run}/data --replay ${REPLAY}
+    COMMAND ${PROGRAM} --headless --data-dir ${WORK}/${run}/data --replay ${REPLAY} ${extra}
     WORKING_DIRECTORY ${WORK}/${run}
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)

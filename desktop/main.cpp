@@ -20,6 +20,7 @@
 #include "platform/AssetCheck.h"
 #include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
+#include "render/Renderer.h"
 
 namespace {
 
@@ -210,5 +211,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options.replay.empty() || options.frames > 0) seedForRepeatableRun();
+    eng::Renderer::getInstance().setSkipUnchangedFrames(!options.fullRedraw);
     return run(options, script);
 }

@@ -43,6 +43,8 @@ void Director::reset() {
     renderer_ = nullptr;
     frameInterval_ = 1.0 / 60;
     frames_ = 0;
+    drawnFrames_ = 0;
+    frameDrawn_ = false;
     animating_ = true;
     endRequested_ = false;
     AutoreleasePool::instance().drain();
@@ -84,6 +86,7 @@ void Director::deliverInput(const InputEvent& event) {
 }
 
 void Director::drawFrame() {
+    frameDrawn_ = false;
     for (const InputEvent& event : input_.takeAll()) deliverInput(event);
     if (!animating_) return;
     ++frames_;
@@ -91,7 +94,8 @@ void Director::drawFrame() {
     scheduler->update(frameInterval_);
     advanceTransition(frameInterval_);
     applyPendingScene();
-    if (renderer_) renderer_->renderFrame(*this);
+    frameDrawn_ = renderer_ != nullptr && renderer_->renderFrame(*this);
+    if (frameDrawn_) ++drawnFrames_;
     AutoreleasePool::instance().drain();
 }
 

@@ -50,6 +50,9 @@ public:
     double getFrameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
     std::uint64_t getFrameCount() const { return frames_; }
+    // Frames actually drawn: a frame equal to the one before is left out (nothing to present).
+    std::uint64_t getDrawnFrameCount() const { return drawnFrames_; }
+    bool wasFrameDrawn() const { return frameDrawn_; }
 
     // Stopped: no frames drawn, nothing scheduled runs.
     void startAnimation() { animating_ = true; }
@@ -93,6 +96,8 @@ private:
     FrameRenderer* renderer_ = nullptr;
     double frameInterval_ = 1.0 / 60;
     std::uint64_t frames_ = 0;
+    std::uint64_t drawnFrames_ = 0;
+    bool frameDrawn_ = false;
     bool animating_ = true;
     bool endRequested_ = false;
 };

@@ -8,7 +8,8 @@ class Director;
 class FrameRenderer {
 public:
     virtual ~FrameRenderer() = default;
-    virtual void renderFrame(Director& director) = 0;
+    // False when the frame was left out because it would have drawn the last one again.
+    virtual bool renderFrame(Director& director) = 0;
 };
 
 }  // namespace eng

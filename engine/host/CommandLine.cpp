@@ -33,6 +33,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 bool isFlag(const std::string& option, CommandLine& out) {
     if (option == "--offscreen" || option == "--headless") return out.offscreen = true;
     if (option == "--help") return out.help = true;
+    if (option == "--full-redraw") return out.fullRedraw = true;
     return false;
 }
 
@@ -93,7 +94,7 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& out, std
 std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
            " [--assets DIR] [--data-dir DIR] [--size WxH] [--offscreen] [--frames N] [--screenshot FILE.png]"
-           " [--replay FILE] [--help]\n"
+           " [--replay FILE] [--full-redraw] [--help]\n"
            "  --assets DIR         the asset folder\n"
            "  --data-dir DIR       where the saved settings go\n"
            "  --size WxH           the frame in pixels (default 1024x768)\n"
@@ -101,6 +102,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --frames N           runs N frames on the fixed clock, then exits\n"
            "  --screenshot FILE    saves the frame after the last of --frames as a PNG\n"
            "  --replay FILE        plays the replay file instead of input from the desk, then exits\n"
+           "  --full-redraw        draws every frame, also one that would equal the last\n"
            "  --help               this text\n";
 }
 

@@ -16,6 +16,7 @@ struct CommandLine {
     int frames = 0;  // 0 = run until the game or the window ends the run
     bool offscreen = false;
     bool help = false;
+    bool fullRedraw = false;  // draw every frame, even one equal to the last
 
     // False, with a message naming the option, on an unknown option, a missing or bad value, or
     // options that do not go together.

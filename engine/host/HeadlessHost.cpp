@@ -12,6 +12,7 @@
 #include "host/HostLaunch.h"
 #include "platform/FileUtils.h"
 #include "render/ReadPixels.h"
+#include "render/Renderer.h"
 
 namespace eng {
 namespace {
@@ -36,6 +37,7 @@ HeadlessHost::HeadlessHost(const Options& options) {
     context_ = offscreenContext(options.width, options.height);
     if (!context_) return;
     renderer_ = std::make_unique<SceneRenderer>(context_->framebuffer());
+    Renderer::getInstance().invalidateFrame();
     Director& director = Director::instance();
     director.getView().setFrameSize({static_cast<float>(context_->width()), static_cast<float>(context_->height())});
     director.setFrameRenderer(renderer_.get());

@@ -6,6 +6,7 @@
 #include "host/Application.h"
 #include "host/HostLaunch.h"
 #include "render/ReadPixels.h"
+#include "render/Renderer.h"
 
 namespace eng {
 namespace {
@@ -27,6 +28,7 @@ WindowHost::WindowHost(const Options& options) {
     context_ = GlContext::create(gl);
     if (!context_) return;
     renderer_ = std::make_unique<SceneRenderer>(context_->framebuffer());
+    Renderer::getInstance().invalidateFrame();
     Director::instance().getView().setFrameSize(frameSizeOf(*context_));
     Director::instance().setFrameRenderer(renderer_.get());
 }
@@ -44,13 +46,16 @@ void WindowHost::run(long frames) {
         Uint64 frameStart = SDL_GetTicks64();
         pollEvents();
         if (closed_) break;
+        // After a swap the back buffer's pixels are undefined: a frame to keep is always drawn.
+        if (keepNext_) Renderer::getInstance().invalidateFrame();
         director.drawFrame();
         if (keepNext_) {
             lastFrame_ = readPixels(context_->framebuffer(), 0, 0, context_->width(), context_->height());
             keepNext_ = false;
         }
-        context_->present();
-        pace(frameStart);
+        const bool drawn = director.wasFrameDrawn();
+        if (drawn) context_->present();
+        pace(frameStart, drawn);
     }
 }
 
@@ -73,7 +78,10 @@ void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             context_->updateSize();
             Director::instance().getView().setFrameSize(frameSizeOf(*context_));
+            Renderer::getInstance().invalidateFrame();
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN: Renderer::getInstance().invalidateFrame(); break;
         default: break;
     }
 }
@@ -86,11 +94,12 @@ void WindowHost::setBackground(bool background) {
     background ? application->enterBackground() : application->enterForeground();
 }
 
-void WindowHost::pace(Uint64 frameStart) {
-    // Vsync normally paces the swap; without it (or when minimised) sleep out the frame interval.
+void WindowHost::pace(Uint64 frameStart, bool presented) {
+    // Vsync normally paces the swap; without it, without a swap or when minimised, sleep out the
+    // frame interval.
     auto interval = static_cast<Uint64>(Director::instance().getFrameInterval() * 1000.0);
     Uint64 spent = SDL_GetTicks64() - frameStart;
-    if (SDL_GL_GetSwapInterval() == 0 || background_) {
+    if (!presented || SDL_GL_GetSwapInterval() == 0 || background_) {
         if (spent < interval) SDL_Delay(static_cast<Uint32>(interval - spent));
     }
 }

@@ -52,7 +52,7 @@ private:
     void pollEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setBackground(bool background);
-    void pace(Uint64 frameStart);
+    void pace(Uint64 frameStart, bool presented);
 
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<SceneRenderer> renderer_;

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "base/Log.h"
 #include "render/Image.h"
@@ -45,15 +47,19 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
     }
     if (program == nullptr) program = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
     if (texture == nullptr) texture = whiteTexture();
+    std::vector<std::uint64_t> versions{texture->getContentVersion()};
+    for (const UniformValue& uniform : uniforms)
+        if (uniform.texture) versions.push_back(uniform.texture->getContentVersion());
     Command* last = commands_.empty() ? nullptr : &commands_.back();
     bool joins = last != nullptr && last->kind == Command::Kind::kQuads && last->texture.get() == texture &&
-                 last->program.get() == program && last->blend == blend && last->uniforms.empty() &&
-                 uniforms.empty();
+                 last->versions == versions && last->program.get() == program && last->blend == blend &&
+                 last->uniforms.empty() && uniforms.empty();
     if (!joins) {
         Command command;
         command.texture = texture;
         command.program = program;
         command.uniforms = std::move(uniforms);
+        command.versions = std::move(versions);
         command.blend = blend;
         command.firstQuad = quads_.size();
         commands_.push_back(std::move(command));
@@ -67,29 +73,42 @@ void Renderer::addCommand(std::function<void()> command) {
     entry.kind = Command::Kind::kCustom;
     entry.custom = std::move(command);
     commands_.push_back(std::move(entry));
+    comparable_ = false;
+}
+
+void Renderer::addStateCommand(std::function<void()> command, const StateKey& key) {
+    Command entry;
+    entry.kind = Command::Kind::kState;
+    entry.custom = std::move(command);
+    entry.key = key;
+    commands_.push_back(std::move(entry));
 }
 
 void Renderer::pushTarget(const RenderTarget& target) {
-    addCommand([this, target] {
+    // A frame that draws into a canvas changes the canvas even when its own commands repeat.
+    if (targetDepth_++ > 0) comparable_ = false;
+    addStateCommand([this, target] {
         targets_.push_back(target);
         applyTarget(target);
-    });
+    }, {1, static_cast<float>(target.framebuffer), static_cast<float>(target.x), static_cast<float>(target.y),
+        static_cast<float>(target.width), static_cast<float>(target.height), target.area.width, target.area.height});
 }
 
 void Renderer::popTarget() {
-    addCommand([this] {
+    if (targetDepth_ > 0) --targetDepth_;
+    addStateCommand([this] {
         if (!targets_.empty()) targets_.pop_back();
         if (!targets_.empty()) applyTarget(targets_.back());
-    });
+    }, {2});
 }
 
 void Renderer::clear(const Color4F& color) {
-    addCommand([color] {
+    addStateCommand([color] {
         glClearColor(color.r, color.g, color.b, color.a);
         glStencilMask(0xFF);
         glClearStencil(0);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    });
+    }, {3, color.r, color.g, color.b, color.a});
 }
 
 void Renderer::applyTarget(const RenderTarget& target) {
@@ -103,7 +122,7 @@ void Renderer::beginClipStencil(float alphaThreshold) {
     stencilThreshold_ = alphaThreshold;
     stencilProgram_ = ProgramCache::getInstance().getProgram(
         alphaThreshold < 1 ? ProgramCache::kAlphaTestProgram : ProgramCache::kSpriteProgram);
-    addCommand([this] {
+    addStateCommand([this] {
         clips_.push_back({});
         GLuint bit = 1u << (clips_.size() - 1);
         glEnable(GL_STENCIL_TEST);
@@ -113,24 +132,24 @@ void Renderer::beginClipStencil(float alphaThreshold) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
         glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
-    });
+    }, {4, alphaThreshold});
 }
 
 void Renderer::beginClipContent(bool inverted) {
     stencilProgram_.reset();
-    addCommand([this, inverted] {
+    addStateCommand([this, inverted] {
         if (!clips_.empty()) clips_.back().inverted = inverted;
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         applyClipTest();
-    });
+    }, {5, inverted ? 1.0f : 0.0f});
 }
 
 void Renderer::endClip() {
     --clipDepth_;
-    addCommand([this] {
+    addStateCommand([this] {
         if (!clips_.empty()) clips_.pop_back();
         applyClipTest();
-    });
+    }, {6});
 }
 
 void Renderer::applyClipTest() {
@@ -154,15 +173,60 @@ void Renderer::execute() {
     std::vector<SpriteQuad> quads;
     commands.swap(commands_);
     quads.swap(quads_);
+    comparable_ = true;
+    run(commands, quads);
+}
+
+bool Renderer::executeFrame() {
+    const bool comparable = comparable_;
+    comparable_ = true;
+    if (skipUnchanged_ && comparable && lastFrameValid_ && sameAsLastFrame()) {
+        commands_.clear();
+        quads_.clear();
+        lastDrawCalls_ = 0;
+        return false;
+    }
+    std::vector<Command> commands;
+    std::vector<SpriteQuad> quads;
+    commands.swap(commands_);
+    quads.swap(quads_);
+    run(commands, quads);
+    lastCommands_ = std::move(commands);
+    lastQuads_ = std::move(quads);
+    lastFrameValid_ = comparable;
+    return true;
+}
+
+void Renderer::run(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads) {
     lastDrawCalls_ = 0;
     for (const Command& command : commands) {
-        if (command.kind == Command::Kind::kCustom) {
+        if (command.kind != Command::Kind::kQuads) {
             command.custom();
             continue;
         }
         for (std::size_t done = 0; done < command.quadCount; done += kQuadsPerCall)
             drawBatch(command, &quads[command.firstQuad + done], std::min(kQuadsPerCall, command.quadCount - done));
     }
+}
+
+namespace {
+
+bool sameUniform(const UniformValue& a, const UniformValue& b) {
+    return a.name == b.name && a.kind == b.kind && std::equal(std::begin(a.values), std::end(a.values), b.values) &&
+           a.integer == b.integer && a.texture == b.texture;
+}
+
+}  // namespace
+
+bool Renderer::sameAsLastFrame() const {
+    if (commands_.size() != lastCommands_.size() || quads_.size() != lastQuads_.size()) return false;
+    if (!quads_.empty() && std::memcmp(quads_.data(), lastQuads_.data(), quads_.size() * sizeof(SpriteQuad)) != 0)
+        return false;
+    return std::equal(commands_.begin(), commands_.end(), lastCommands_.begin(), [](const Command& a, const Command& b) {
+        return a.kind == b.kind && a.texture == b.texture && a.program == b.program && a.versions == b.versions &&
+               a.blend == b.blend && a.firstQuad == b.firstQuad && a.quadCount == b.quadCount && a.key == b.key &&
+               std::equal(a.uniforms.begin(), a.uniforms.end(), b.uniforms.begin(), b.uniforms.end(), sameUniform);
+    });
 }
 
 void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count) {
@@ -197,6 +261,11 @@ void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::s
 void Renderer::releaseGlResources() {
     commands_.clear();
     quads_.clear();
+    lastCommands_.clear();
+    lastQuads_.clear();
+    lastFrameValid_ = false;
+    targetDepth_ = 0;
+    comparable_ = true;
     targets_.clear();
     clips_.clear();
     clipDepth_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +51,14 @@ public:
 
     // Runs every queued command now, in order, and empties the queue.
     void execute();
+    // Runs the queue as a frame, unless it would draw exactly what the last frame drew (the same
+    // commands over the same quads and texture contents, nothing drawn into another target, no
+    // custom command): then the frame is dropped, the target keeping its pixels. True when drawn.
+    bool executeFrame();
+    // The next frame is drawn whatever it holds: the target's pixels can no longer be trusted.
+    void invalidateFrame() { lastFrameValid_ = false; }
+    // Off: every frame is drawn (to check that dropping frames never changes a picture).
+    void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
     std::size_t queuedCommands() const { return commands_.size(); }
     // Draw calls made by the last execute (a batching measure).
     std::size_t lastDrawCalls() const { return lastDrawCalls_; }
@@ -56,13 +66,19 @@ public:
     void releaseGlResources();
 
 private:
+    // A command the renderer makes itself (target, clear, clip) is known by its parameters, so a
+    // frame of them can be compared; a custom command from outside cannot.
+    using StateKey = std::array<float, 8>;
     struct Command {
-        enum class Kind { kQuads, kCustom } kind = Kind::kQuads;
+        enum class Kind { kQuads, kState, kCustom } kind = Kind::kQuads;
         RefPtr<Texture2D> texture;
         RefPtr<ShaderProgram> program;
         std::vector<UniformValue> uniforms;
+        // Texture contents when queued: the command's texture, then each texture uniform's.
+        std::vector<std::uint64_t> versions;
         BlendFunc blend;
         std::size_t firstQuad = 0, quadCount = 0;
+        StateKey key{};
         std::function<void()> custom;
     };
     struct ClipLevel {
@@ -71,6 +87,9 @@ private:
 
     Renderer() = default;
     Texture2D* whiteTexture();
+    void addStateCommand(std::function<void()> command, const StateKey& key);
+    void run(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads);
+    bool sameAsLastFrame() const;
     // Draws `count` quads (at most one call's worth) with the command's state.
     void drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count);
     void applyTarget(const RenderTarget& target);
@@ -79,8 +98,15 @@ private:
     std::vector<Command> commands_;
     std::vector<SpriteQuad> quads_;
     std::size_t lastDrawCalls_ = 0;
+    // The last frame drawn, to tell an unchanged frame.
+    std::vector<Command> lastCommands_;
+    std::vector<SpriteQuad> lastQuads_;
+    bool lastFrameValid_ = false;
+    bool skipUnchanged_ = true;
     // Submission side.
     int clipDepth_ = 0;
+    int targetDepth_ = 0;
+    bool comparable_ = true;
     RefPtr<ShaderProgram> stencilProgram_;
     float stencilThreshold_ = 1;
     // Execution side.

@@ -31,14 +31,14 @@ void drawVeil(Renderer& renderer, const FadeTransition& fade, const Size& sceneS
 
 }  // namespace
 
-void SceneRenderer::renderFrame(Director& director) {
+bool SceneRenderer::renderFrame(Director& director) {
     Renderer& renderer = Renderer::getInstance();
     renderer.pushTarget(viewTarget(director.getView(), framebuffer_));
     renderer.clear({0, 0, 0, 1});
     if (Scene* scene = director.getSceneToShow()) scene->visit(renderer, AffineTransform::identity());
     if (const FadeTransition* fade = director.getTransition()) drawVeil(renderer, *fade, director.getSceneSize());
     renderer.popTarget();
-    renderer.execute();
+    return renderer.executeFrame();
 }
 
 }  // namespace eng

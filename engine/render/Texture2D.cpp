@@ -69,7 +69,13 @@ bool Texture2D::upload(int width, int height, int bytesPerPixel, const void* pix
     return true;
 }
 
+void Texture2D::markContentChanged() {
+    static std::uint64_t lastVersion = 0;
+    version_ = ++lastVersion;
+}
+
 void Texture2D::setLinearSampling(bool linear) {
+    markContentChanged();
     linear_ = linear;
     GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glBindTexture(GL_TEXTURE_2D, name_);

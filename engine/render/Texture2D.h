@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Ref.h"
 #include "math/Size.h"
 
@@ -27,6 +29,11 @@ public:
     void setLinearSampling(bool linear);
     bool isLinearSampling() const { return linear_; }
 
+    // Changes whenever what the texture shows may have changed (upload, sampling, drawing into it);
+    // never the same for two textures, so an equal version means equal pixels.
+    std::uint64_t getContentVersion() const { return version_; }
+    void markContentChanged();
+
 private:
     Texture2D() = default;
     bool upload(int width, int height, int bytesPerPixel, const void* pixels);
@@ -35,6 +42,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool linear_ = true;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace eng

@@ -61,7 +61,10 @@ RenderTarget RenderTexture::target() const {
     return canvas;
 }
 
-void RenderTexture::begin() { Renderer::getInstance().pushTarget(target()); }
+void RenderTexture::begin() {
+    texture_->markContentChanged();
+    Renderer::getInstance().pushTarget(target());
+}
 
 void RenderTexture::end() { Renderer::getInstance().popTarget(); }
 

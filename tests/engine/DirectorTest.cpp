@@ -159,7 +159,10 @@ TEST_F(DirectorTest, StoppedAnimationRunsNothingAndKeepsTheRemainingTime) {
 
 TEST_F(DirectorTest, RendererIsCalledAfterTheSceneSwitchAndEndRunLoopIsAFlag) {
     struct Counting : FrameRenderer {
-        void renderFrame(Director& d) override { shown.push_back(d.getSceneToShow()); }
+        bool renderFrame(Director& d) override {
+            shown.push_back(d.getSceneToShow());
+            return true;
+        }
         std::vector<Scene*> shown;
     } renderer;
     director().setFrameRenderer(&renderer);

@@ -10,6 +10,7 @@
 #include "Scenes/SceneManager.h"
 #include "Utils/AlertViewLayer.h"
 #include "Utils/WKVisibleRect.h"
+#include "render/SceneRenderer.h"
 #include "render/TextureCache.h"
 #include "sprite/Sprite.h"
 #include "ui/PushButton.h"
@@ -66,6 +67,26 @@ TEST_F(HomeSceneTest, EntranceFliesTheFigureDropsTheLogoAndSpinsStartUntilItRest
     EXPECT_FLOAT_EQ(button("start")->getScale(), 1.0f);
     EXPECT_NEAR(std::fmod(button("start")->getRotation(), 360.0f), 0, 1e-3);
     EXPECT_EQ(button("start")->getPosition(), centre);
+}
+
+// Once its entrance has ended the title is still: the clock and its timers run, nothing is drawn.
+TEST_F(HomeSceneTest, AtRestTheTitleDrawsNoFrameWhileItsTimersFire) {
+    eng::SceneRenderer renderer(stage->gl.context().framebuffer());
+    eng::Director& director = eng::Director::instance();
+    director.setFrameRenderer(&renderer);
+    show();
+    int fired = 0;
+    screen->schedule([&](float) { ++fired; }, "probe", 0.5);
+    until(0.6);
+    std::uint64_t drawnBeforeFlight = director.getDrawnFrameCount();
+    until(2.5);
+    EXPECT_GE(director.getDrawnFrameCount() - drawnBeforeFlight, 110u);  // the figure moves every frame
+    until(4.0);
+    std::uint64_t drawnAtRest = director.getDrawnFrameCount();
+    until(6.0);
+    EXPECT_EQ(director.getDrawnFrameCount(), drawnAtRest);
+    EXPECT_GE(fired, 11);
+    director.setFrameRenderer(nullptr);
 }
 
 TEST_F(HomeSceneTest, PressesDuringAnimationsOrAnotherPressAreDropped) {
