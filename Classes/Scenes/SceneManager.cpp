@@ -9,6 +9,7 @@
 #include "Scenes/CandyLayer.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/ChoosePersonLayer.h"
+#include "Scenes/FindCrabLayer.h"
 #include "Scenes/GoldCoastlayer.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoadingPage.h"
@@ -42,7 +43,7 @@ void SceneManager::gotoChoosePerson() { present(ChoosePersonLayer::scene(), kFad
 void SceneManager::gotoChooseMap() { present(ChooseMapLayer::scene(), kFade, __func__); }
 void SceneManager::gotoMaze(int level) { present(PlaceholderLayer::scene("MazeGameLayer", level), kFade, __func__); }
 void SceneManager::gotoShellBeach() { present(ShellBeachLayer::scene(), kFade, __func__); }
-void SceneManager::gotoFindCrab() { present(PlaceholderLayer::scene("FindCrabLayer"), kFade, __func__); }
+void SceneManager::gotoFindCrab() { present(FindCrabLayer::scene(), kFade, __func__); }
 void SceneManager::gotoSelectBBQ() { present(BBQSelectLayer::scene(), kFade, __func__); }
 void SceneManager::gotoBBQWash() { present(BBQWashLayer::scene(), kFade, __func__); }
 void SceneManager::gotoBBQCut() { present(BBQCutLayer::scene(), kFade, __func__); }
