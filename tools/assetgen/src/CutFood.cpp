@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "Colour.h"
-#include "FontFace.h"
 #include "Outline.h"
 #include "Painter.h"
 #include "Plist.h"
+#include "art/Subject.h"
 
 namespace assetgen {
 
@@ -59,22 +59,10 @@ Cut cutOf(const Entry& e) {
     return cut;
 }
 
-void foodPath(cairo_t* cr, double w, double h) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, w / 2 - 3, h / 2 - 3);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void drawFood(cairo_t* cr, const Entry& e, double w, double h) {
-    foodPath(cr, w, h);
-    Colour fill = Colour::parse(e.get("fill", "#c8642d"));
-    fill.use(cr);
-    cairo_fill_preserve(cr);
-    fill.darker(0.55).use(cr);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    SubjectDraw draw = findSubject(e.get("shape"));
+    if (!draw) throw std::runtime_error(e.source + ": a cut food needs shape=<a food>");
+    draw(cr, e, w, h);
 }
 
 cairo_surface_t* slice(const Entry& e, const Cut& cut, int i) {
@@ -94,13 +82,13 @@ cairo_surface_t* slice(const Entry& e, const Cut& cut, int i) {
     return s;
 }
 
-cairo_surface_t* linePicture(const Entry& e, const Cut& cut, const FontFace& font) {
+cairo_surface_t* linePicture(const Entry& e, const Cut& cut) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(cut.w), int(cut.h));
     cairo_t* cr = cairo_create(s);
-    foodPath(cr, cut.w, cut.h);
-    Colour{1, 1, 1, 0.5}.use(cr);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    cairo_push_group(cr);
+    drawFood(cr, e, cut.w, cut.h);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.3);
     const double dash[] = {10, 6};
     cairo_set_dash(cr, dash, 2, 0);
     for (int j = 1; j <= 3; ++j) {
@@ -110,18 +98,13 @@ cairo_surface_t* linePicture(const Entry& e, const Cut& cut, const FontFace& fon
     Colour{1, 1, 1, 1}.use(cr);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    cairo_set_font_face(cr, font.cairo());
-    cairo_set_font_size(cr, 22);
-    std::string name = e.path.substr(e.path.rfind('/') + 1);
-    cairo_move_to(cr, 8, cut.h - 8);
-    cairo_show_text(cr, name.c_str());
     cairo_destroy(cr);
     return s;
 }
 
 }  // namespace
 
-std::vector<std::string> writeCutFood(const Entry& e, const FontFace& font, const std::string& root) {
+std::vector<std::string> writeCutFood(const Entry& e, const std::string& root) {
     Cut cut = cutOf(e);
     std::vector<std::string> paths;
     for (int i = 1; i <= 4; ++i) {
@@ -129,7 +112,7 @@ std::vector<std::string> writeCutFood(const Entry& e, const FontFace& font, cons
         savePicture(slice(e, cut, i), root + "/" + paths.back());
     }
     paths.push_back(e.path + "_line.png");
-    savePicture(linePicture(e, cut, font), root + "/" + paths.back());
+    savePicture(linePicture(e, cut), root + "/" + paths.back());
     return paths;
 }
 

@@ -39,7 +39,7 @@ std::vector<std::string> writeEntry(const Entry& e, const std::vector<Entry>& al
     } else if (e.kind == "sound") {
         writeMp3(synthesise(e), target);
     } else if (e.kind == "cutfood") {
-        return writeCutFood(e, font, root);
+        return writeCutFood(e, root);
     } else if (e.kind == "cutlines") {
         writeText(cutLineDocument(e, all), target);
     } else if (e.kind == "particles") {

@@ -94,13 +94,13 @@ Outline outlineOf(const Entry& e) {
         outline.circle = true;
         outline.centre = {w / 2, h / 2};
         outline.radius = rounded(m / 2);
-    } else if (shape == "ellipse") {
+    } else if (shape == "ellipse" || shape == "ring") {
         outline.polygons.push_back(ellipsePoints(w / 2, h / 2, w / 2, h / 2));
     } else if (shape == "rect" || shape == "round") {
         outline.polygons.push_back({{0, 0}, {w, 0}, {w, h}, {0, h}});
     } else if (shape == "star") {
         outline.polygons = starPieces(w / 2, h - h * 0.53, m * 0.5, m * 0.22);
-    } else if (shape == "polygon") {
+    } else if (shape == "polygon" || e.has("points")) {
         outline.polygons.push_back(parsePoints(e.get("points"), e.source));
     } else {
         throw std::runtime_error(e.source + ": no collision outline for shape " + shape);

@@ -56,14 +56,6 @@ void drawStarSlots(cairo_t* cr, const Entry& e, double h) {
     }
 }
 
-void pathOfOutline(cairo_t* cr, const std::vector<Point>& points, double h) {
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i == 0) cairo_move_to(cr, points[i].x, h - points[i].y);
-        else cairo_line_to(cr, points[i].x, h - points[i].y);
-    }
-    cairo_close_path(cr);
-}
-
 // Glyphs: white pictograms in a box of side g centred at (cx, cy).
 void drawGlyph(cairo_t* cr, const std::string& glyph, double cx, double cy, double g) {
     const Colour white{1, 1, 1}, ink{0.2, 0.2, 0.25};
@@ -177,7 +169,7 @@ void Painter::drawShape(cairo_t* cr, const Entry& e, double w, double h) const {
         starPath(cr, w / 2, h * 0.53, std::min(w, h) * 0.5 - inset, std::min(w, h) * 0.22);
         fillAndStroke(cr, e, w, h);
     } else if (shape == "polygon") {
-        pathOfOutline(cr, parsePoints(e.get("points"), e.source), h);
+        pointsPath(cr, parsePoints(e.get("points"), e.source), h);
         fillAndStroke(cr, e, w, h);
     } else if (SubjectDraw draw = findSubject(shape)) {
         draw(cr, e, w, h);
@@ -219,7 +211,13 @@ cairo_surface_t* Painter::paint(const Entry& e) const {
     if (hard) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     double w = size.w, h = size.h;
     try {
+        // A faded picture is the pale outline a thing leaves where it stood.
+        if (e.has("faded")) cairo_push_group(cr);
         drawShape(cr, e, w, h);
+        if (e.has("faded")) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, 0.35);
+        }
         if (e.has("glyph")) {
             double g = std::min(w, h) * (e.has("label") ? 0.5 : 0.7);
             drawGlyph(cr, e.get("glyph"), w / 2, e.has("label") ? h * 0.42 : h / 2, g);

@@ -68,6 +68,14 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void pointsPath(cairo_t* cr, const std::vector<Point>& points, double h) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i == 0) cairo_move_to(cr, points[i].x, h - points[i].y);
+        else cairo_line_to(cr, points[i].x, h - points[i].y);
+    }
+    cairo_close_path(cr);
+}
+
 void strokeWith(cairo_t* cr, const Colour& c, double width) {
     c.use(cr);
     cairo_set_line_width(cr, width);

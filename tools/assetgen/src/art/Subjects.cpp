@@ -5,7 +5,14 @@
 #include "art/AnimalArt.h"
 #include "art/BalloonArt.h"
 #include "art/CandyArt.h"
+#include "art/CarArt.h"
+#include "art/FoodArt.h"
+#include "art/IngredientArt.h"
+#include "art/KitchenArt.h"
+#include "art/MapArt.h"
 #include "art/PeopleArt.h"
+#include "art/SceneArt.h"
+#include "art/SeaThingsArt.h"
 #include "art/ShellArt.h"
 #include "art/SurfingArt.h"
 #include "art/UiArt.h"
@@ -18,7 +25,14 @@ SubjectDraw findSubject(std::string_view name) {
         animalSubjects(),
         balloonSubjects(),
         candySubjects(),
+        carSubjects(),
+        foodSubjects(),
+        ingredientSubjects(),
+        kitchenSubjects(),
+        mapSubjects(),
         peopleSubjects(),
+        sceneSubjects(),
+        seaThingsSubjects(),
         shellSubjects(),
         surfingSubjects(),
         uiSubjects(),
