@@ -1,5 +1,6 @@
 #include "Scenes/ChooseMapLayer.h"
 
+#include <iterator>
 #include <string>
 
 #include "Items/GameController.h"
@@ -89,8 +90,13 @@ bool ChooseMapLayer::init() {
 }
 
 void ChooseMapLayer::addAreas() {
-    for (const Area& area : kAreas) {
+    MapItem** const fields[] = {&forestItem,   &goldCoastItem,  &picnicParkItem,
+                                &fishLakeItem, &shellBeachItem, &candyFactoryItem};
+    static_assert(std::size(fields) == std::size(kAreas));
+    for (std::size_t i = 0; i < std::size(kAreas); ++i) {
+        const Area& area = kAreas[i];
         MapItem* item = MapItem::createWithString(area.path, area.frames);
+        *fields[i] = item;
         if (!item) continue;
         item->setAnchorPoint({0.5f, 0.5f});
         item->setPosition(area.position);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Items/MapItemClickListner.h"
 #include "Scenes/GameLayerBase.h"
 
@@ -25,6 +27,11 @@ public:
 
     bool getCanClick() const { return canClick; }
     eng::Sprite* getFlashSprite() const { return flashSprite; }
+    // The six areas in the order they are made (forest, gold coast, picnic park, fish lake, shell
+    // beach, candy factory); null for one whose picture is missing.
+    std::array<MapItem*, 6> getAreaItems() const {
+        return {forestItem, goldCoastItem, picnicParkItem, fishLakeItem, shellBeachItem, candyFactoryItem};
+    }
 
 private:
     ChooseMapLayer() = default;
@@ -33,4 +40,10 @@ private:
 
     bool canClick = true;
     eng::Sprite* flashSprite = nullptr;
+    MapItem* forestItem = nullptr;
+    MapItem* goldCoastItem = nullptr;
+    MapItem* picnicParkItem = nullptr;
+    MapItem* fishLakeItem = nullptr;
+    MapItem* shellBeachItem = nullptr;
+    MapItem* candyFactoryItem = nullptr;
 };

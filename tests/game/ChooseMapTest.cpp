@@ -95,6 +95,8 @@ TEST_F(ChooseMapTest, AreasStandCentredOnTheirPointsOfTheBackground) {
         {"fish_lake", {601.5f, 480.5f}, 0}, {"shell_beach", {736, 168.5f}, 0}, {"candy_factory", {295.5f, 483.5f}, 0},
     };
     show();
+    const std::array<MapItem*, 6> fields = screen->getAreaItems();
+    for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i], area(areas[i].name)) << areas[i].name;
     for (const auto& a : areas) {
         SCOPED_TRACE(a.name);
         ASSERT_NE(area(a.name), nullptr);
