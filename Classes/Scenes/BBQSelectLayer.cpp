@@ -39,15 +39,20 @@ eng::Scene* BBQSelectLayer::scene() { return sceneWith(create()); }
 
 bool BBQSelectLayer::init() {
     if (!initWithBgFileName("7select_barbecue/bg.jpg", true)) return false;
-    BBQModel* princess = BBQModel::createWithIndex(SingleTon<GameController>::getInstance()->getSelectModel(), false);
-    if (!princess) return false;
-    WKVisibleRect::setPosition(princess, 840.5f, 434.5f);
-    addChild(princess, 0);
-    princess->setClickCallBack([this] { onmodelClick(); });
+    addPrincess();
     addMenu();
     const eng::UserDefaults& store = eng::UserDefaults::instance();
     if (store.getBool(kGrillKey, false) && store.getBool(kCookKey, false)) showNextButton();
     return true;
+}
+
+// Without her portrait (reported by the engine) she stays blank; the other ways on still work.
+void BBQSelectLayer::addPrincess() {
+    BBQModel* princess = BBQModel::createWithIndex(SingleTon<GameController>::getInstance()->getSelectModel(), false);
+    if (!princess) return;
+    WKVisibleRect::setPosition(princess, 840.5f, 434.5f);
+    addChild(princess, 0);
+    princess->setClickCallBack([this] { onmodelClick(); });
 }
 
 // A missing picture drops its item (after the engine's report); the other still works.

@@ -29,6 +29,7 @@ public:
 
 private:
     BBQSelectLayer() = default;
+    void addPrincess();
     void addMenu();
     // False once a way on or Next has been accepted.
     bool takeChoice();

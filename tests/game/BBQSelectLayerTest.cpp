@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -82,6 +83,17 @@ TEST_F(BBQSelectLayerTest, LaysOutThePrincessTheGrillAndTheCook) {
     EXPECT_FALSE(princess->isEatModel());
     EXPECT_EQ(park::centreOf(princess), kPrincess);
     SingleTon<GameController>::getInstance()->setSelectModel(1);
+}
+
+TEST_F(BBQSelectLayerTest, AMissingPrincessPictureIsReportedAndTheHubStillOpens) {
+    std::filesystem::remove(stage.assets / "7select_barbecue/model_1.png");
+    kit::CapturedLog log;
+    store(false, false);
+    enterHubAndWait();
+    EXPECT_TRUE(log.contains("7select_barbecue/model_1.png"));
+    stage.engine.tap(kPrincess);
+    stage.engine.tap(kCook);
+    EXPECT_EQ(leftFor(), "BBQWashLayer");
 }
 
 TEST_F(BBQSelectLayerTest, EachWayOnWritesItsOwnKeyAndOpensItsScreen) {
