@@ -6,7 +6,7 @@
 enum class NewsBlastMode { Default };
 
 // Made on the stack for one request to the app's Java side. When the Java side is not bound (always
-// on the desktop) every request takes its fallback: no tablet, density 0, empty storage path.
+// on the desktop) every request takes its fallback: a tablet, density 0, empty storage path.
 class WKSystemFunction final {
 public:
     virtual void sendEmail(const char* subject, const char* body);

@@ -147,7 +147,7 @@ template <class Result, class Invoke>
 Result SystemFunctionManager::call(const char* failure, Result fallback, std::initializer_list<const char*> texts,
                                    Invoke invoke) {
     if (!wkSFJava) {
-        logLine(failure);
+        if (reportedUnbound.insert(failure).second) logLine(failure);
         return fallback;
     }
     JNIEnv* env = WK_JNI_Helper::getJNIEnv();

@@ -3,10 +3,13 @@
 #include <jni.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 
 // Binds the methods of the app's Java WKSystemFunction object once and calls them. Unbound, every
-// request logs its failure line and returns its fallback without touching Java.
+// request returns its fallback without touching Java and logs its failure line the first time
+// only (the desktop asks for the tablet test on every drag move); a bound call that fails logs
+// every time.
 class SystemFunctionManager {
 public:
     static SystemFunctionManager* getInstance();
@@ -48,6 +51,8 @@ private:
     void callVoid(jmethodID method, const char* failure, std::initializer_list<const char*> texts = {});
 
     static SystemFunctionManager* instance;
+    // Failure lines already written while unbound.
+    std::set<std::string> reportedUnbound;
 
     // Method ids, one per Java method; `rating` is bound twice, the second id serves rateUs.
     struct Methods {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "WKSystemFunction.h"
+#include "WK_SystemFunction_Android.h"
 #include "base/Log.h"
 
 namespace {
 
-// Lines logged while `request` runs.
+// Lines logged while `request` runs first in a run.
 std::vector<std::string> linesOf(const std::function<void(WKSystemFunction&)>& request) {
+    SystemFunctionManager::destroy();
     eng::LogCapture::clear();
     eng::LogCapture::start();
     WKSystemFunction bridge;
@@ -43,6 +45,26 @@ TEST(BridgeUnbound, ValueRequestsLogAndFallBack) {
     EXPECT_EQ(linesOf([&](WKSystemFunction& b) { path = b.getSdCardPath(); }),
               std::vector<std::string>{jniLine("SystemFunctionManager::getSdCardPath() failed!")});
     EXPECT_EQ(path, "");
+}
+
+// A drag move asks for the tablet test each time: the line must not bury the rest of the log.
+TEST(BridgeUnbound, EachFailureLineIsWrittenOncePerRun) {
+    std::vector<std::string> lines = linesOf([](WKSystemFunction& b) {
+        for (int i = 0; i < 3; ++i) {
+            b.isTabletAvailable();
+            b.endAnalytics();
+        }
+        b.densityScale();
+    });
+    const std::string source = "E/from jni: jni/utils/WK_SystemFunction_Android endAnalytics";
+    const std::vector<std::string> expected = {
+        jniLine("SystemFunctionManager::isTabletAvailable() failed!"),
+        "void WKSystemFunction::endAnalytics()", source, jniLine("SystemFunctionManager::endAnalytics() failed!"),
+        "void WKSystemFunction::endAnalytics()", source,
+        "void WKSystemFunction::endAnalytics()", source,
+        jniLine("SystemFunctionManager::densityScale() failed!"),
+    };
+    EXPECT_EQ(lines, expected);
 }
 
 struct VoidRequest {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SceneStage.h"
+#include "WK_SystemFunction_Android.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Utils/SoundPlayer.h"
 #include "Utils/WKVisibleRect.h"
@@ -86,7 +87,8 @@ inline void layOut(eng::Size frame) {
 }
 
 // The framework's stage with the road's pictures (each a colour of its own), a fresh settings
-// store with both sound switches on, and the music of an area playing, as after a Home press.
+// store with both sound switches on, the music of an area playing, as after a Home press, and an
+// unbound bridge as a program starts with (its failure lines not yet written).
 class ScreenStage : public stage::SceneStage {
 public:
     ScreenStage() {
@@ -102,6 +104,7 @@ public:
         if (!sound->isSoundOpen()) sound->switchSound();
         sound->playBackGroundMusic("sound/gamebg.mp3");
         audio->clear();
+        SystemFunctionManager::destroy();
     }
     ~ScreenStage() {
         eng::UserDefaults::reopen();
@@ -130,7 +133,8 @@ inline std::string screenOf(eng::Scene* scene) {
     return eng::TreeDump::className(*layer);
 }
 
-// Requests that reached the Java side's bridge, read from its log ("showMoreGame", "doNewsBlast"...).
+// Requests that reached the Java side's bridge, read from its log ("showMoreGame", "doNewsBlast"...);
+// the unbound bridge writes each line once per run, so this tells none from some.
 inline long bridgeRequests(const kit::CapturedLog& log, const std::string& request) {
     return log.count("SystemFunctionManager::" + request + "() failed!");
 }
