@@ -6,15 +6,19 @@
 #include "action/Sequence.h"
 
 namespace {
-bool deviceIsTablet() { return WKSystemFunction().isTabletAvailable(); }
-float deviceDensity() { return WKSystemFunction().densityScale(); }
+float stripHeight(bool isTablet, float densityScale) { return (isTablet ? 90.0f : 50.0f) * densityScale; }
+
+// The tablet test first, then the density: two statements, so the order holds on every compiler.
+float deviceStripHeight() {
+    const bool isTablet = WKSystemFunction().isTabletAvailable();
+    return stripHeight(isTablet, WKSystemFunction().densityScale());
+}
 }  // namespace
 
-GameController::GameController()
-    : GameController(*SingleTon<DataContainer>::getInstance(), deviceIsTablet(), deviceDensity()) {}
+GameController::GameController() : data(*SingleTon<DataContainer>::getInstance()), bottomStripHeight(deviceStripHeight()) {}
 
 GameController::GameController(DataContainer& rows, bool isTablet, float densityScale)
-    : data(rows), bottomStripHeight((isTablet ? 90.0f : 50.0f) * densityScale) {}
+    : data(rows), bottomStripHeight(stripHeight(isTablet, densityScale)) {}
 
 void GameController::setSelectModel(int n) {
     data.selectCoastModel(n - 1);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "WK_SystemFunction_Android.h"
+#include "kit/CapturedLog.h"
 #include "kit/EngineHarness.h"
 
 #include "Items/DataContainer.h"
 #include "Items/GameController.h"
 #include "Items/SingleTon.h"
 #include "action/Action.h"
+#include "base/Log.h"
 #include "action/ActionManager.h"
 #include "base/RefPtr.h"
 #include "node/Node.h"
@@ -34,9 +40,17 @@ TEST(GameController, BottomStripDependsOnDeviceClassAndDensity) {
     }
 }
 
-// Without the Java side the density reads as 0, so the strip vanishes.
-TEST(GameController, UnboundBridgeGivesNoBottomStrip) {
+// Without the Java side the density reads as 0, so the strip vanishes. The tablet test is asked
+// first; the bridge's failure lines show the order.
+TEST(GameController, UnboundBridgeGivesNoBottomStripAskingTheTabletTestFirst) {
+    SystemFunctionManager::destroy();
+    kit::CapturedLog log;
     EXPECT_EQ(GameController().getBottomStripHeight(), 0.0f);
+    std::vector<std::string> asked;
+    for (const std::string& line : eng::LogCapture::lines())
+        if (line.find("failed!") != std::string::npos) asked.push_back(line);
+    EXPECT_EQ(asked, (std::vector<std::string>{"E/from jni: SystemFunctionManager::isTabletAvailable() failed!",
+                                               "E/from jni: SystemFunctionManager::densityScale() failed!"}));
 }
 
 TEST(GameController, SingletonIsBuiltOnce) {
