@@ -104,13 +104,20 @@ TEST_P(PanelKindTest, ShowsItsPictureStarsAndButtonsOnTime) {
         EXPECT_EQ(stars[k]->getPosition(), eng::Vec2(starX[k], 179.5f));
         EXPECT_EQ(stars[k]->getScale(), 0.0f) << "star " << k << " has not started";
     }
-    // Star k waits 0.4 k s, then pops in 0.3 s.
+    // Star k waits 0.4 k s, then pops in 0.3 s: untouched just before its wait ends, whole just after.
+    double now = 0;
+    auto until = [&](double at) {
+        stage.engine.advance(at - now);
+        now = at;
+    };
     for (std::size_t k = 0; k < stars.size(); ++k) {
-        stage.engine.advance(k == 0 ? 0.32 : 0.4);
-        EXPECT_EQ(stars[k]->getScale(), 1.0f) << "star " << k;
-        if (k + 1 < stars.size()) {
-            EXPECT_LT(stars[k + 1]->getScale(), 1.0f) << "star " << k + 1;
+        const double wait = 0.4 * static_cast<double>(k);
+        if (k > 0) {
+            until(wait - 0.05);
+            EXPECT_EQ(stars[k]->getScale(), 0.0f) << "star " << k << " too early";
         }
+        until(wait + 0.32);
+        EXPECT_EQ(stars[k]->getScale(), 1.0f) << "star " << k << " too late";
     }
 }
 

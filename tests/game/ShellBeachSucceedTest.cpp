@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "Items/ShellBeachSucceed.h"
@@ -60,6 +61,24 @@ TEST_F(ShellBeachSucceedTest, DrawsColourAndPlaceFromTheUnsignedSourceAndTimesFr
     // Sway pace 0.3 + 0.5 x (2^31 - 1) / 2^31: just under 0.8 s a half swing, after 0.1 s.
     stage.engine.advance(0.1 + 0.8);
     EXPECT_NEAR(first->getRotation(), 20.0f, 0.1f);
+}
+
+// The last balloon waits about 79 s to rise, so its whole sway shows: twenty swings of 2 x 0.3 s.
+TEST_F(ShellBeachSucceedTest, ABalloonSwaysTwentyTimesThenRests) {
+    std::vector<std::uint32_t> times(2 * 99, 0);
+    times.push_back(eng::Random::kRandMax);  // rise
+    times.push_back(0);                      // sway pace 0.3 s
+    eng::Random::instance().queue(eng::Random::Stream::Rand, times);
+    eng::Node* last = balloons(showOverlay()).back();
+    const double swing = 2 * 0.3;
+    stage.engine.advance(0.1 + 0.3);
+    EXPECT_NEAR(last->getRotation(), 20.0f, 0.5f);
+    stage.engine.advance(19 * swing);
+    EXPECT_NEAR(last->getRotation(), 20.0f, 0.5f) << "the twentieth swing";
+    stage.engine.advance(0.3);
+    EXPECT_NEAR(last->getRotation(), 10.0f, 0.5f);
+    stage.engine.advance(0.3);
+    EXPECT_NEAR(last->getRotation(), 10.0f, 0.5f) << "no twenty-first swing";
 }
 
 TEST_F(ShellBeachSucceedTest, FirstBalloonRisesAtATenthAndAllAreGoneAfterTheLastDelay) {
