@@ -4,6 +4,7 @@
 
 #include "Items/GameController.h"
 #include "SceneStage.h"
+#include "Scenes/ChooseMapLayer.h"
 #include "Scenes/GameLayerBase.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Utils/AlertViewLayer.h"
@@ -32,8 +33,12 @@ public:
         layer->autorelease();
         return layer;
     }
-    void nextClickEvent() override { ++nextClicks; }
+    void nextClickEvent() override {
+        ++nextClicks;
+        if (keepsDefaultNext) GameLayerBase::nextClickEvent();
+    }
     int nextClicks = 0;
+    bool keepsDefaultNext = false;
 };
 
 class GameLayerBaseTest : public ::testing::Test {
@@ -146,6 +151,20 @@ TEST_F(GameLayerBaseTest, NextRunsItsEventOnceAtTheEndOfTheBounce) {
     stage.engine.tap(kNext);
     stage.engine.advance(1.0);
     EXPECT_EQ(layer->nextClicks, 1);
+}
+
+TEST_F(GameLayerBaseTest, DefaultNextPlaysItsSoundAndFadesToTheMap) {
+    stage.addPicture({"4map/bg1.jpg", 64, 48, {90, 200, 90, 255}});
+    SoundPlayer* sound = SingleTon<SoundPlayer>::getInstance();
+    if (!sound->isSoundOpen()) sound->switchSound();
+    layer->keepsDefaultNext = true;
+    stage.engine.tap(kNext);
+    stage.engine.advance(0.6);
+    EXPECT_EQ(stage.effectsPlayed("sound/studio basic/next.mp3"), 1);
+    ASSERT_TRUE(Director::instance().isInTransition());
+    eng::Scene* incoming = Director::instance().getTransition()->getIncoming();
+    ASSERT_EQ(incoming->getChildrenCount(), 1u);
+    EXPECT_NE(eng::refCast<ChooseMapLayer>(incoming->getChildren()[0]), nullptr);
 }
 
 TEST_F(GameLayerBaseTest, HomeIsStillAcceptedDuringTheNextBounce) {
