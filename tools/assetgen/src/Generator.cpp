@@ -11,6 +11,7 @@
 
 #include "BitmapFont.h"
 #include "CutFood.h"
+#include "Dictionary.h"
 #include "FontFace.h"
 #include "Manifest.h"
 #include "Painter.h"
@@ -44,6 +45,8 @@ std::vector<std::string> writeEntry(const Entry& e, const std::vector<Entry>& al
         writeText(cutLineDocument(e, all), target);
     } else if (e.kind == "particles") {
         writeText(particleListDocument(e), target);
+    } else if (e.kind == "dictionary") {
+        writeText(dictionaryDocument(e), target);
     } else if (e.kind == "shapes") {
         writeText(shapeListDocument(e, all), target);
     } else {

@@ -80,6 +80,19 @@ std::vector<Point> parsePoints(const std::string& text, const std::string& sourc
     return points;
 }
 
+std::vector<Box> wallsOf(const Entry& e) {
+    auto corners = parsePoints(e.get("walls"), e.source);
+    if (corners.size() % 2 != 0) throw std::runtime_error(e.source + ": walls come in pairs of corners");
+    std::vector<Box> walls;
+    for (size_t i = 0; i < corners.size(); i += 2) {
+        const Box box{corners[i], corners[i + 1]};
+        if (box.high.x <= box.low.x || box.high.y <= box.low.y)
+            throw std::runtime_error(e.source + ": a wall's second corner must lie above and right of its first");
+        walls.push_back(box);
+    }
+    return walls;
+}
+
 Outline outlineOf(const Entry& e) {
     Size size = parseSize(e.get("size"), e.source);
     const double w = size.w, h = size.h, m = std::min(w, h);
@@ -90,6 +103,9 @@ Outline outlineOf(const Entry& e) {
         std::istringstream parts(e.get("hitbox"));
         std::string polygon;
         while (std::getline(parts, polygon, '|')) outline.polygons.push_back(parsePoints(polygon, e.source));
+    } else if (e.has("walls")) {
+        for (const Box& b : wallsOf(e))
+            outline.polygons.push_back({b.low, {b.high.x, b.low.y}, b.high, {b.low.x, b.high.y}});
     } else if (shape == "circle" || shape == "balloon") {
         outline.circle = true;
         outline.centre = {w / 2, h / 2};

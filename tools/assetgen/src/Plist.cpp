@@ -54,6 +54,13 @@ Plist Plist::real(double value) {
     return p;
 }
 
+Plist Plist::boolean(bool value) {
+    Plist p;
+    p.type_ = Type::Bool;
+    p.text_ = value ? "true" : "false";
+    return p;
+}
+
 Plist Plist::array() {
     Plist p;
     p.type_ = Type::Array;
@@ -78,12 +85,19 @@ Plist& Plist::set(const std::string& key, Plist value) {
     return children_.back().second;
 }
 
+Plist& Plist::child(const std::string& key) {
+    for (auto& [k, v] : children_)
+        if (k == key) return v;
+    return set(key, dict());
+}
+
 void Plist::write(std::string& out, int depth) const {
     const std::string indent(static_cast<size_t>(depth), '\t');
     switch (type_) {
         case Type::String: out += indent + "<string>" + escaped(text_) + "</string>\n"; return;
         case Type::Integer: out += indent + "<integer>" + text_ + "</integer>\n"; return;
         case Type::Real: out += indent + "<real>" + text_ + "</real>\n"; return;
+        case Type::Bool: out += indent + "<" + text_ + "/>\n"; return;
         case Type::Array:
         case Type::Dict: break;
     }

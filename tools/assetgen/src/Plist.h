@@ -10,16 +10,19 @@ namespace assetgen {
 // A property-list value written as XML; dictionaries keep the order their keys were set in.
 class Plist {
 public:
-    enum class Type { String, Integer, Real, Array, Dict };
+    enum class Type { String, Integer, Real, Bool, Array, Dict };
 
     static Plist string(std::string text);
     static Plist integer(long long value);
     static Plist real(double value);
+    static Plist boolean(bool value);
     static Plist array();
     static Plist dict();
 
     Plist& add(Plist value);                       // to an array
     Plist& set(const std::string& key, Plist value);  // to a dictionary
+    // The dictionary under `key`, made empty when there is none.
+    Plist& child(const std::string& key);
 
     size_t size() const { return children_.size(); }
 

@@ -11,16 +11,17 @@ namespace {
 
 constexpr int kPixelsPerMetre = 32;
 
-// Every surfing body is a sensor: the sprites drive the bodies and only contacts matter.
+// By default a sensor (the surfing sprites drive their bodies and only contacts matter); walls
+// that stop a ball say sensor=0.
 Plist fixtureBase(const Entry& picture) {
     Plist f = Plist::dict();
     f.set("density", Plist::real(picture.number("density", 1)));
-    f.set("friction", Plist::real(0));
+    f.set("friction", Plist::real(picture.number("friction", 0)));
     f.set("restitution", Plist::real(0));
     f.set("filter_categoryBits", Plist::integer(1));
     f.set("filter_groupIndex", Plist::integer(0));
     f.set("filter_maskBits", Plist::integer(65535));
-    f.set("isSensor", Plist::integer(1));
+    f.set("isSensor", Plist::integer(picture.number("sensor", 1) != 0 ? 1 : 0));
     return f;
 }
 
@@ -63,7 +64,7 @@ std::string shapeListDocument(const Entry& list, const std::vector<Entry>& all) 
         throw std::runtime_error(list.source + ": no picture names this shape list");
     Plist metadata = Plist::dict();
     metadata.set("format", Plist::integer(1));
-    metadata.set("ptm_ratio", Plist::real(kPixelsPerMetre));
+    metadata.set("ptm_ratio", Plist::real(list.number("ptm", kPixelsPerMetre)));
     Plist root = Plist::dict();
     root.set("bodies", std::move(bodies));
     root.set("metadata", std::move(metadata));

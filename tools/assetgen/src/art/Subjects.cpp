@@ -10,6 +10,7 @@
 #include "art/IngredientArt.h"
 #include "art/KitchenArt.h"
 #include "art/MapArt.h"
+#include "art/MazeArt.h"
 #include "art/PeopleArt.h"
 #include "art/SceneArt.h"
 #include "art/SeaThingsArt.h"
@@ -36,6 +37,7 @@ SubjectDraw findSubject(std::string_view name) {
         shellSubjects(),
         surfingSubjects(),
         uiSubjects(),
+        mazeSubjects(),
     };
     for (const auto& group : groups)
         for (const Subject& s : group)
