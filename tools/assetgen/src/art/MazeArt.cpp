@@ -5,31 +5,32 @@
 
 #include "Outline.h"
 #include "Pen.h"
+#include "art/Look.h"
 
 namespace assetgen {
 
 namespace {
 
-const Colour kInk{0.18, 0.12, 0.10};
-const Colour kWhite{1, 1, 1};
+using namespace look;
+
+const Colour& kInk = tone::ink;
+const Colour& kWhite = tone::white;
 
 void circle(cairo_t* cr, double x, double y, double r, const Colour& c) {
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
     fillWith(cr, c);
 }
 
-void outlinedCircle(cairo_t* cr, double x, double y, double r, const Colour& c, double line) {
+void outlinedCircle(cairo_t* cr, double x, double y, double r, const Colour& c, double width) {
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    c.use(cr);
-    cairo_fill_preserve(cr);
-    strokeWith(cr, c.darker(0.55), line);
+    part(cr, c, width);
 }
 
 // A hedge block: a dark base, bumpy leaf clumps along it and lighter leaves on top. Corners are
 // in the picture's pixels from the lower-left.
 void hedgeBlock(cairo_t* cr, const Box& b, double h) {
     const double x = b.low.x, y = h - b.high.y, bw = b.high.x - b.low.x, bh = b.high.y - b.low.y;
-    const Colour dark{0.11, 0.40, 0.16}, mid{0.20, 0.58, 0.22}, light{0.45, 0.78, 0.36};
+    const Colour dark = tone::leaf.darker(0.7), mid = tone::leaf, light = tone::green;
     roundedRect(cr, x, y, bw, bh, std::min(bw, bh) * 0.3);
     fillWith(cr, dark);
     // Clumps stay inside the block, so neighbouring walls keep their corridor clear.
@@ -51,26 +52,25 @@ void drawHedges(cairo_t* cr, const Entry& e, double, double h) {
 
 void drawApple(cairo_t* cr, const Entry&, double w, double h) {
     const double u = std::min(w, h) / 100, cx = w / 2, cy = h * 0.56;
-    const Colour red{0.86, 0.12, 0.14};
+    const Colour& red = tone::red;
     cairo_move_to(cr, cx, cy - 30 * u);
     cairo_curve_to(cr, cx + 30 * u, cy - 48 * u, cx + 52 * u, cy - 14 * u, cx + 40 * u, cy + 16 * u);
     cairo_curve_to(cr, cx + 30 * u, cy + 44 * u, cx + 10 * u, cy + 44 * u, cx, cy + 36 * u);
     cairo_curve_to(cr, cx - 10 * u, cy + 44 * u, cx - 30 * u, cy + 44 * u, cx - 40 * u, cy + 16 * u);
     cairo_curve_to(cr, cx - 52 * u, cy - 14 * u, cx - 30 * u, cy - 48 * u, cx, cy - 30 * u);
-    red.use(cr);
-    cairo_fill_preserve(cr);
-    strokeWith(cr, red.darker(0.5), 3 * u);
-    circle(cr, cx - 18 * u, cy - 12 * u, 8 * u, red.lighter(0.6));
+    part(cr, red, outline(w, h));
+    highlight(cr, cx - 18 * u, cy - 12 * u, 8 * u, 11 * u);
     cairo_move_to(cr, cx, cy - 28 * u);
     cairo_curve_to(cr, cx - 2 * u, cy - 38 * u, cx + 2 * u, cy - 46 * u, cx + 6 * u, cy - 50 * u);
-    strokeWith(cr, Colour{0.42, 0.26, 0.12}, 5 * u);
+    line(cr, 5 * u, tone::bark);
     ellipsePath(cr, cx + 18 * u, cy - 42 * u, 14 * u, 7 * u);
-    fillWith(cr, Colour{0.25, 0.65, 0.2});
+    flat(cr, tone::leaf, outline(w, h) * 0.6);
 }
 
 // Standing on two legs and facing left; the frame swings the legs and the tail.
 void drawDinosaur(cairo_t* cr, const Entry& e, double w, double h) {
-    const Colour skin = fillOf(e), belly = skin.lighter(0.5), line = skin.darker(0.5);
+    const Colour skin = fillOf(e), belly = skin.lighter(0.5), limb = skin.darker(0.7);
+    const double lw = outline(w, h);
     const double u = w / 128, swing = std::sin(e.frame * kPi / 2) * 10 * u;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // Tail, body and neck in one outline.
@@ -82,16 +82,12 @@ void drawDinosaur(cairo_t* cr, const Entry& e, double w, double h) {
     cairo_curve_to(cr, 20 * u, h - 160 * u, 26 * u, h - 110 * u, 40 * u, h - 92 * u);
     cairo_curve_to(cr, 60 * u, h - 70 * u, 90 * u, h - 74 * u, 124 * u, h - 60 * u + swing * 0.5);
     cairo_close_path(cr);
-    skin.use(cr);
-    cairo_fill_preserve(cr);
-    strokeWith(cr, line, 3 * u);
+    part(cr, skin, lw);
     ellipsePath(cr, 48 * u, h - 128 * u, 14 * u, 30 * u);
     fillWith(cr, belly);
     // Head with an open smile, looking left.
     ellipsePath(cr, 30 * u, h - 200 * u, 28 * u, 18 * u);
-    skin.use(cr);
-    cairo_fill_preserve(cr);
-    strokeWith(cr, line, 3 * u);
+    part(cr, skin, lw);
     circle(cr, 30 * u, h - 206 * u, 6 * u, kWhite);
     circle(cr, 28 * u, h - 206 * u, 3 * u, kInk);
     cairo_move_to(cr, 6 * u, h - 192 * u);
@@ -104,36 +100,35 @@ void drawDinosaur(cairo_t* cr, const Entry& e, double w, double h) {
         cairo_line_to(cr, sx + 4 * u, sy - 12 * u);
         cairo_line_to(cr, sx + 8 * u, sy + 4 * u);
         cairo_close_path(cr);
-        fillWith(cr, Colour{1.0, 0.6, 0.2});
+        flat(cr, tone::orange, lw * 0.5);
     }
     // Arm and the two legs, swinging by frame.
     cairo_move_to(cr, 36 * u, h - 140 * u);
     cairo_line_to(cr, 18 * u, h - 128 * u);
-    strokeWith(cr, line, 6 * u);
+    line(cr, 6 * u, limb);
     for (double side : {-1.0, 1.0}) {
         const double hip = side < 0 ? 50 * u : 72 * u;
         cairo_move_to(cr, hip, h - 86 * u);
         cairo_line_to(cr, hip + side * swing, h - 12 * u);
-        strokeWith(cr, line, 16 * u);
+        line(cr, 16 * u);
         cairo_move_to(cr, hip, h - 86 * u);
         cairo_line_to(cr, hip + side * swing, h - 12 * u);
-        strokeWith(cr, skin, 11 * u);
+        line(cr, 11 * u, skin);
         ellipsePath(cr, hip + side * swing - 6 * u, h - 8 * u, 12 * u, 6 * u);
-        fillWith(cr, line);
+        flat(cr, limb, lw * 0.5);
     }
 }
 
 // A sitting brown puppy with floppy ears, seen from the front.
 void drawPuppyAt(cairo_t* cr, double cx, double cy, double u) {
-    const Colour fur{0.72, 0.48, 0.26}, ear{0.45, 0.28, 0.14}, line{0.35, 0.2, 0.1};
+    const Colour& fur = tone::wood;
+    const Colour& ear = tone::brown;
     ellipsePath(cr, cx, cy + 22 * u, 26 * u, 22 * u);
-    fur.use(cr);
-    cairo_fill_preserve(cr);
-    strokeWith(cr, line, 2.5 * u);
+    part(cr, fur, 2.5 * u);
     outlinedCircle(cr, cx, cy - 8 * u, 24 * u, fur, 2.5 * u);
     for (double side : {-1.0, 1.0}) {
         ellipsePath(cr, cx + side * 24 * u, cy - 4 * u, 8 * u, 17 * u);
-        fillWith(cr, ear);
+        part(cr, ear, 2 * u);
         circle(cr, cx + side * 9 * u, cy - 13 * u, 4.5 * u, kInk);
         circle(cr, cx + side * 8 * u, cy - 15 * u, 1.5 * u, kWhite);
         ellipsePath(cr, cx + side * 14 * u, cy + 40 * u, 9 * u, 5 * u);
@@ -142,7 +137,7 @@ void drawPuppyAt(cairo_t* cr, double cx, double cy, double u) {
     ellipsePath(cr, cx, cy - 1 * u, 6 * u, 4.5 * u);
     fillWith(cr, kInk);
     ellipsePath(cr, cx, cy + 10 * u, 5 * u, 6 * u);
-    fillWith(cr, Colour{0.95, 0.4, 0.5});
+    fillWith(cr, tone::pink);
 }
 
 void drawPuppy(cairo_t* cr, const Entry&, double w, double h) {
@@ -169,23 +164,21 @@ void drawPawPrints(cairo_t* cr, const Entry& e, double w, double h) {
     cairo_move_to(cr, hx, hy + 30 * u);
     cairo_curve_to(cr, hx - 44 * u, hy, hx - 24 * u, hy - 34 * u, hx, hy - 14 * u);
     cairo_curve_to(cr, hx + 24 * u, hy - 34 * u, hx + 44 * u, hy, hx, hy + 30 * u);
-    Colour{0.95, 0.25, 0.45}.use(cr);
-    cairo_fill_preserve(cr);
-    strokeWith(cr, kWhite, 4 * u);
+    part(cr, tone::red, outline(w, h));
 }
 
 // The princess's head: face, hair in the entry's colour and a golden crown.
 void drawPrincessHeadAt(cairo_t* cr, const Colour& hair, double cx, double cy, double r) {
     circle(cr, cx, cy + r * 0.05, r, hair);
-    outlinedCircle(cr, cx, cy + r * 0.18, r * 0.72, Colour{1.0, 0.86, 0.72}, r * 0.06);
+    outlinedCircle(cr, cx, cy + r * 0.18, r * 0.72, tone::skin, r * 0.06);
     cairo_arc(cr, cx, cy - r * 0.2, r * 0.74, kPi, 2 * kPi);
     fillWith(cr, hair);
     for (double side : {-1.0, 1.0}) {
         circle(cr, cx + side * r * 0.26, cy + r * 0.18, r * 0.09, kInk);
-        circle(cr, cx + side * r * 0.42, cy + r * 0.4, r * 0.1, Colour{1.0, 0.6, 0.65});
+        circle(cr, cx + side * r * 0.42, cy + r * 0.4, r * 0.1, tone::blush);
     }
     cairo_arc(cr, cx, cy + r * 0.38, r * 0.2, 0.15 * kPi, 0.85 * kPi);
-    strokeWith(cr, Colour{0.75, 0.2, 0.3}, r * 0.07);
+    line(cr, r * 0.07, tone::red.darker(0.8));
     cairo_move_to(cr, cx - r * 0.45, cy - r * 0.62);
     cairo_line_to(cr, cx - r * 0.45, cy - r * 1.0);
     cairo_line_to(cr, cx - r * 0.22, cy - r * 0.8);
@@ -194,10 +187,7 @@ void drawPrincessHeadAt(cairo_t* cr, const Colour& hair, double cx, double cy, d
     cairo_line_to(cr, cx + r * 0.45, cy - r * 1.0);
     cairo_line_to(cr, cx + r * 0.45, cy - r * 0.62);
     cairo_close_path(cr);
-    Colour gold{1.0, 0.82, 0.15};
-    gold.use(cr);
-    cairo_fill_preserve(cr);
-    strokeWith(cr, gold.darker(0.6), r * 0.05);
+    part(cr, tone::gold, r * 0.05);
 }
 
 void drawPrincessHead(cairo_t* cr, const Entry& e, double w, double h) {
@@ -223,7 +213,7 @@ void drawDragCard(cairo_t* cr, const Entry& e, double w, double h) {
 
 // Leaves and flowers along the edges; the middle stays clear.
 void drawLeafBorder(cairo_t* cr, const Entry&, double w, double h) {
-    const Colour leaf{0.18, 0.55, 0.2}, petal{1.0, 0.75, 0.85}, heart{1.0, 0.85, 0.2};
+    const Colour &leaf = tone::leaf, &petal = tone::pink, &heart = tone::yellow;
     const double step = 48;
     auto flowerOrLeaf = [&](double x, double y, int k) {
         if (k % 3 == 0) {
