@@ -5,9 +5,7 @@
 #include "Items/MazeFinishedDelegate.h"
 #include "Items/OverlayPicture.h"
 #include "Scenes/GameLayerBase.h"
-#include "Utils/AlertViewLayer.h"
 #include "Utils/SoundPlayer.h"
-#include "Utils/UiHelper.h"
 #include "Utils/WKVisibleRect.h"
 #include "action/Call.h"
 #include "action/Delay.h"
@@ -21,9 +19,6 @@ using namespaceWK::WKVisibleRect;
 
 namespace {
 
-constexpr int kButtonZOrder = 1;
-constexpr float kCornerInset = 15;
-constexpr float kButtonGap = 45;
 constexpr int kStarlessPanel = -1;
 
 struct StarPlace {
@@ -46,34 +41,18 @@ bool GameFinishedLayer::initWith(int starCount, bool isWin) {
     stars = starCount;
     setSwallowsTouches(true);
     setTouchEnabled(true);
-    restartButton = addButton("ui/publish/reset.png", "restart", &GameFinishedLayer::onButtonsClicked);
-    homeButton = addButton("ui/publish/home.png", "home", &GameFinishedLayer::onHomeButtonClicked);
+    addRestartAndHome();
     win = isWin;
     float factor = addPanel();
 
-    nextButton = addButton("ui/publish/next.png", "next", &GameFinishedLayer::onButtonsClicked);
-    const eng::Size& next = nextButton->getContentSize();
-    // The visible corner itself, not raised by the bottom strip like the scene's own Next.
-    nextButton->setPosition(WKVisibleRect::getPointOfSceneRightBottom() +
-                            eng::Vec2(-next.width / 2 - kCornerInset, next.height / 2 + kCornerInset));
+    addNextInCorner();
     nextButton->setVisible(!win);
 
-    placeButtons(factor);
+    placeButtons(panel, factor);
     restartButton->setVisible(false);
     homeButton->setVisible(false);
     panel->setPositionY(panel->getPositionY() + visibleHeight());
     return true;
-}
-
-eng::PushButton* GameFinishedLayer::addButton(const char* picture, const char* name, Handler handler) {
-    eng::PushButton* button = UiHelper::getButton(picture, picture);
-    // A missing picture (reported by the engine) leaves a button that nothing can hit.
-    if (!button) button = eng::PushButton::create(eng::Sprite::create(), nullptr, nullptr);
-    button->setHandler(eng::PushButton::Event::ReleasedInside,
-                       [this, handler](eng::Ref* sender, eng::PushButton::Event event) { (this->*handler)(sender, event); });
-    button->setZoomOnTouchDown(false);
-    addChild(button, kButtonZOrder, name);
-    return button;
 }
 
 float GameFinishedLayer::addPanel() {
@@ -90,13 +69,6 @@ float GameFinishedLayer::addPanel() {
     panel->setPosition(WKVisibleRect::getCenterOfScene());
     addChild(panel);
     return factor;
-}
-
-void GameFinishedLayer::placeButtons(float factor) {
-    eng::Vec2 centre = WKVisibleRect::getCenterOfScene();
-    float y = centre.y - factor * panel->getContentSize().height;
-    homeButton->setPosition({centre.x - homeButton->getContentSize().width / 2 - kButtonGap, y});
-    restartButton->setPosition({centre.x + restartButton->getContentSize().width / 2 + kButtonGap, y});
 }
 
 void GameFinishedLayer::showInNode(eng::Node* node) {
@@ -127,10 +99,6 @@ void GameFinishedLayer::playStarAnimation() {
             eng::ScaleTo::create(0.1, 1.0f),
         }));
     }
-}
-
-void GameFinishedLayer::showResultButtons() {
-    for (eng::PushButton* button : {homeButton, restartButton, nextButton}) button->setVisible(true);
 }
 
 void GameFinishedLayer::onButtonsClicked(eng::Ref* sender, eng::PushButton::Event) {
@@ -170,44 +138,3 @@ void GameFinishedLayer::dispatchButtonAction(const std::string& name) {
         delegate->onFinishRestartClicked();
     }
 }
-
-void GameFinishedLayer::onHomeButtonClicked(eng::Ref* sender, eng::PushButton::Event) {
-    if (!buttonsEnabled) return;
-    SingleTon<SoundPlayer>::getInstance()->playHomeClickedEffect();
-    buttonsEnabled = false;
-    static_cast<eng::Node*>(sender)->runAction(eng::Sequence::create({
-        GameLayerBase::getJellyAction(),
-        eng::Call::create([this] { showDialog(); }),
-    }));
-}
-
-// The scene's pause depth is left alone: the panel stays where it is.
-void GameFinishedLayer::showDialog() {
-    AlertViewLayer* dialog = AlertViewLayer::createWithDelegateAndTitle(
-        [this](AlertViewLayer* answered, int index) { alertViewClickedButtonAtIndex(answered, index); },
-        "Do you want to start over?");
-    if (dialog) addChild(dialog, kDialogZOrder, kConfirmDialogTag);
-}
-
-void GameFinishedLayer::alertViewClickedButtonAtIndex(AlertViewLayer* dialog, int index) {
-    if (!dialog || dialog->getTag() != kConfirmDialogTag) return;
-    if (index == AlertViewLayer::kNoIndex)
-        buttonsEnabled = true;
-    else if (delegate)
-        delegate->onFinishHomeClicked();
-}
-
-GameLayerBase* GameFinishedLayer::sceneLayer() const { return eng::refCast<GameLayerBase>(getParent()); }
-
-void GameFinishedLayer::onEnter() {
-    BaseAdColorLayer::onEnter();
-    if (GameLayerBase* scene = sceneLayer()) scene->setNextHidden(false);
-}
-
-// The scene's Next comes back whatever its state was before.
-void GameFinishedLayer::onExit() {
-    if (GameLayerBase* scene = sceneLayer()) scene->setNextHidden(true);
-    BaseAdColorLayer::onExit();
-}
-
-bool GameFinishedLayer::onTouchBegan(eng::Touch*, eng::TouchEvent*) { return true; }
