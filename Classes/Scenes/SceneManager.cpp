@@ -13,6 +13,7 @@
 #include "Scenes/GoldCoastlayer.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoadingPage.h"
+#include "Scenes/MazeGameLayer.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Scenes/ProcessingPage.h"
 #include "Scenes/ShellBeachLayer.h"
@@ -41,7 +42,7 @@ void SceneManager::gotoLoading() { present(ProcessingPage::scene(), kFade, __fun
 void SceneManager::gotoMainScene() { present(HomeScene::scene(), kCut, __func__); }
 void SceneManager::gotoChoosePerson() { present(ChoosePersonLayer::scene(), kFade, __func__); }
 void SceneManager::gotoChooseMap() { present(ChooseMapLayer::scene(), kFade, __func__); }
-void SceneManager::gotoMaze(int level) { present(PlaceholderLayer::scene("MazeGameLayer", level), kFade, __func__); }
+void SceneManager::gotoMaze(int level) { present(MazeGameLayer::scene(level), kFade, __func__); }
 void SceneManager::gotoShellBeach() { present(ShellBeachLayer::scene(), kFade, __func__); }
 void SceneManager::gotoFindCrab() { present(FindCrabLayer::scene(), kFade, __func__); }
 void SceneManager::gotoSelectBBQ() { present(BBQSelectLayer::scene(), kFade, __func__); }

@@ -8,6 +8,7 @@
 #include "ScreenProbes.h"
 #include "ScreenStage.h"
 #include "Scenes/ChooseMapLayer.h"
+#include "Scenes/MazeGameLayer.h"
 #include "Scenes/SceneManager.h"
 #include "Utils/AlertViewLayer.h"
 #include "render/TextureCache.h"
@@ -43,7 +44,7 @@ TEST_F(ChooseMapTest, EachAreaFlashesThenPlaysItsTrackAndOpensItsFirstScreen) {
         const char* screen;
     };
     const Case cases[] = {
-        {"forest", "sound/startbg.mp3", "MazeGameLayer"},
+        {"forest", "sound/gamebg.mp3", "MazeGameLayer"},
         {"gold_coast", "sound/surfingbg.mp3", "GoldCoastlayer"},
         {"picnic_park", "sound/gamebg.mp3", "BBQSelectLayer"},
         {"fish_lake", "sound/gamebg.mp3", "PuzlleLayer"},
@@ -78,9 +79,9 @@ TEST_F(ChooseMapTest, ForestOpensTheMazeAtTheStoredLevel) {
         stage->engine.advance(1.25);
         ASSERT_TRUE(Director::instance().isInTransition());
         auto* maze =
-            eng::refCast<PlaceholderLayer>(screens::layerOf(Director::instance().getTransition()->getIncoming()));
+            eng::refCast<MazeGameLayer>(screens::layerOf(Director::instance().getTransition()->getIncoming()));
         ASSERT_NE(maze, nullptr);
-        EXPECT_EQ(maze->getLevel(), level);
+        EXPECT_EQ(maze->getCurrentLevel(), level);
     }
     SingleTon<GameController>::getInstance()->setMazeLevel(1);
 }

@@ -80,8 +80,7 @@ const Operation kOperations[] = {
     {"gotoMainScene", [](SceneManager& m) { m.gotoMainScene(); }, "HomeScene", false, 0},
     {"gotoChoosePerson", [](SceneManager& m) { m.gotoChoosePerson(); }, "ChoosePersonLayer", true, 0},
     {"gotoChooseMap", [](SceneManager& m) { m.gotoChooseMap(); }, "ChooseMapLayer", true, 0},
-    {"gotoMaze", [](SceneManager& m) { m.gotoMaze(3); }, "MazeGameLayer", true, 3},
-    {"gotoMazeAnyLevel", [](SceneManager& m) { m.gotoMaze(42); }, "MazeGameLayer", true, 42},
+    {"gotoMaze", [](SceneManager& m) { m.gotoMaze(3); }, "MazeGameLayer", true, 0},
     {"gotoShellBeach", [](SceneManager& m) { m.gotoShellBeach(); }, "ShellBeachLayer", true, 0},
     {"gotoFindCrab", [](SceneManager& m) { m.gotoFindCrab(); }, "FindCrabLayer", true, 0},
     {"gotoSelectBBQ", [](SceneManager& m) { m.gotoSelectBBQ(); }, "BBQSelectLayer", true, 0},
@@ -141,6 +140,19 @@ TEST(SceneManager, SwitchAskedDuringAFadeWaitsForItsEnd) {
     EXPECT_EQ(screenOf(Director::instance().getTransition()->getIncoming()), "ChooseMapLayer");
     engine.advance(1.1);
     EXPECT_EQ(screenOf(Director::instance().getRunningScene()), "ChooseMapLayer");
+}
+
+// A maze level the level list lacks builds no maze: the running screen stays, and the log says why.
+TEST(SceneManagerTest, AMazeLevelTheListLacksKeepsTheRunningScreen) {
+    screens::ScreenStage stage;
+    stage.engine.runScene(PlaceholderLayer::scene("Start"));
+    kit::CapturedLog log;
+    manager().gotoMaze(42);
+    stage.engine.step();
+    EXPECT_FALSE(Director::instance().isInTransition());
+    EXPECT_EQ(screenOf(Director::instance().getRunningScene()), "Start");
+    EXPECT_TRUE(log.contains("5maze_map/mazeinfo.plist step42: no such level"));
+    EXPECT_TRUE(log.contains("SceneManager::gotoMaze: the screen could not be built"));
 }
 
 // A screen whose layer cannot be built hands over no scene.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,9 +87,10 @@ inline void layOut(eng::Size frame) {
     view.setDesignResolution(namespaceWK::WKVisibleRect::getRealDesignSize());
 }
 
-// The framework's stage with the road's pictures (each a colour of its own), a fresh settings
-// store with both sound switches on, the music of an area playing, as after a Home press, and an
-// unbound bridge as a program starts with (its failure lines not yet written).
+// The framework's stage with the road's pictures (each a colour of its own), the maze's shipped
+// level list (the map opens the maze), a fresh settings store with both sound switches on, the
+// music of an area playing, as after a Home press, and an unbound bridge as a program starts with
+// (its failure lines not yet written).
 class ScreenStage : public stage::SceneStage {
 public:
     ScreenStage() {
@@ -98,6 +100,9 @@ public:
             shade = static_cast<std::uint8_t>(shade + 37);
             addPicture({art.path.c_str(), art.width, art.height, {shade, static_cast<std::uint8_t>(255 - shade), 120, 255}});
         }
+        std::filesystem::create_directories(assets / "5maze_map");
+        std::filesystem::copy_file(std::filesystem::path(SHIPPED_ASSETS) / "5maze_map/mazeinfo.plist",
+                                   assets / "5maze_map/mazeinfo.plist");
         eng::UserDefaults::reopen(settings / "defaults.plist");
         SoundPlayer* sound = SingleTon<SoundPlayer>::getInstance();
         if (!sound->isMusicOpen()) sound->switchMusic();
