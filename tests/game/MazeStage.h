@@ -26,7 +26,7 @@ namespace maze {
 class MazeStage : public stage::SceneStage {
 public:
     MazeStage() {
-        eng::FileUtils::instance().setSearchPaths({assets.path().string(), SHIPPED_ASSETS});
+        eng::FileUtils::instance().setSearchPaths({assets.path().string(), PRINCESS_ASSETS});
         SingleTon<GameController>::getInstance()->setSelectModel(1);
     }
 

@@ -101,7 +101,7 @@ public:
             addPicture({art.path.c_str(), art.width, art.height, {shade, static_cast<std::uint8_t>(255 - shade), 120, 255}});
         }
         std::filesystem::create_directories(assets / "5maze_map");
-        std::filesystem::copy_file(std::filesystem::path(SHIPPED_ASSETS) / "5maze_map/mazeinfo.plist",
+        std::filesystem::copy_file(std::filesystem::path(PRINCESS_ASSETS) / "5maze_map/mazeinfo.plist",
                                    assets / "5maze_map/mazeinfo.plist");
         eng::UserDefaults::reopen(settings / "defaults.plist");
         SoundPlayer* sound = SingleTon<SoundPlayer>::getInstance();
