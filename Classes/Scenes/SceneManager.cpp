@@ -9,6 +9,7 @@
 #include "Scenes/CandyLayer.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/ChoosePersonLayer.h"
+#include "Scenes/CleanUpFactory.h"
 #include "Scenes/FindCrabLayer.h"
 #include "Scenes/GoldCoastlayer.h"
 #include "Scenes/HomeScene.h"
@@ -60,5 +61,5 @@ void SceneManager::gotoPuzzle() { present(PlaceholderLayer::scene("PuzlleLayer")
 void SceneManager::gotoFindCandyLayer() { present(CandyLayer::scene(), kFade, __func__); }
 void SceneManager::gotoMakeCandyLayer() { present(PlaceholderLayer::scene("MakeCandyLayer"), kFade, __func__); }
 void SceneManager::gotoCatchFishLayer() { present(PlaceholderLayer::scene("CatchFishLayer"), kFade, __func__); }
-void SceneManager::gotoCleanupLayer() { present(PlaceholderLayer::scene("CleanUpFactory"), kFade, __func__); }
+void SceneManager::gotoCleanupLayer() { present(CleanUpFactory::scene(), kFade, __func__); }
 void SceneManager::gotoCandyPlayLayer() { present(PlaceholderLayer::scene("CandyPlayLayer"), kFade, __func__); }

@@ -6,6 +6,7 @@
 #include "art/BalloonArt.h"
 #include "art/CandyArt.h"
 #include "art/CarArt.h"
+#include "art/CleaningArt.h"
 #include "art/FoodArt.h"
 #include "art/IngredientArt.h"
 #include "art/KitchenArt.h"
@@ -27,6 +28,7 @@ SubjectDraw findSubject(std::string_view name) {
         balloonSubjects(),
         candySubjects(),
         carSubjects(),
+        cleaningSubjects(),
         foodSubjects(),
         ingredientSubjects(),
         kitchenSubjects(),
