@@ -72,8 +72,7 @@ public:
     int getRemoved(const std::string& tool) const;
     eng::ParticleSystem* getSprayParticle() const { return sprayParticle; }
 
-private:
-    CleanUpFactory();
+    // The scene's steps, callable one by one.
     void addToolScroll();
     void addToolIcon(const std::string& name, float& y);
     bool onToolIconTouchBegan(eng::Node* icon, eng::Touch* touch, eng::TouchEvent* event);
@@ -130,6 +129,9 @@ private:
     void restoreToy(MoveItem* toy);
     void addToytoBox();
     void showFinishLayer(float dt);
+
+private:
+    CleanUpFactory();
 
     eng::Sprite* rag = nullptr;
     int toysInBox = 0;
