@@ -4,21 +4,17 @@
 #include <string>
 
 #include "Pen.h"
+#include "art/Look.h"
 
 namespace assetgen {
 namespace {
 
-const Colour kInk{0.18, 0.13, 0.1, 1};
+const Colour kInk = look::tone::ink;
 
 Colour hex(const char* text) { return Colour::parse(text); }
 
-void outlined(cairo_t* cr, const Colour& fill, double width) {
-    fill.use(cr);
-    cairo_fill_preserve(cr);
-    kInk.use(cr);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
+// A part in the set's shared look: shaded fill, ink outline.
+void outlined(cairo_t* cr, const Colour& fill, double width) { look::part(cr, fill, width); }
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& c, double width) {
     cairo_move_to(cr, x0, y0);
