@@ -10,6 +10,7 @@
 #include "GameApplication.h"
 #include "Scenes/SceneManager.h"
 #include "host/HeadlessHost.h"
+#include "render/Renderer.h"
 #include "kit/TempDir.h"
 
 namespace {
@@ -37,10 +38,13 @@ void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int h
     host.advance(1.0);
     screen.open(*SceneManager::getInstance());
     host.advance(screen.settleSeconds);
+    // The cost of drawing the moment, even where it stands still.
+    eng::Renderer::getInstance().setSkipUnchangedFrames(false);
     for (auto _ : state) {
         host.step();
         glFinish();
     }
+    eng::Renderer::getInstance().setSkipUnchangedFrames(true);
 }
 
 const bool kRegistered = [] {

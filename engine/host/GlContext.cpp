@@ -6,6 +6,9 @@
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "base/Log.h"
 #include "render/ProgramCache.h"
 #include "render/Renderer.h"
@@ -34,9 +37,19 @@ bool startVideo(const char* wantedDriver) {
     return true;
 }
 
+// The software rasteriser starts one thread per core, but past eight it only spends more CPU for
+// the same frame time. The variable is read by that driver alone and only when the user left it
+// unset, so a GPU driver or the user's own choice is untouched.
+void capSoftwareRasteriserThreads() {
+    constexpr int kMostUseful = 8;
+    int cores = SDL_GetCPUCount();
+    if (cores > kMostUseful) setenv("LP_NUM_THREADS", std::to_string(kMostUseful).c_str(), 0);
+}
+
 }  // namespace
 
 std::unique_ptr<GlContext> GlContext::create(const Options& options) {
+    capSoftwareRasteriserThreads();
     std::unique_ptr<GlContext> context(new GlContext());
     context->backend_ = options.backend;
     bool made = options.backend == Backend::kSdl ? context->createSdl(options) : context->createEgl(options);

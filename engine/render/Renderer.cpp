@@ -34,9 +34,25 @@ Texture2D* Renderer::whiteTexture() {
     return white_.get();
 }
 
+namespace {
+
+bool fullyOpaque(const SpriteQuad* quads, std::size_t count) {
+    for (const SpriteQuad* q = quads; q != quads + count; ++q)
+        if ((q->bl.color.a & q->br.color.a & q->tl.color.a & q->tr.color.a) != 255) return false;
+    return true;
+}
+
+}  // namespace
+
 void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* texture, BlendFunc blend,
                          const ProgramState* state) {
     if (count == 0) return;
+    if (texture == nullptr) texture = whiteTexture();
+    // An opaque picture at full opacity covers what is under it whichever way it is blended:
+    // the blend is skipped, which the software rasteriser fills markedly faster.
+    if (state == nullptr && !stencilProgram_ && texture->isOpaque() &&
+        (blend == BlendFunc::premultiplied() || blend == BlendFunc::alphaBlended()) && fullyOpaque(quads, count))
+        blend = BlendFunc::opaque();
     ShaderProgram* program = state != nullptr ? state->getProgram() : nullptr;
     std::vector<UniformValue> uniforms = state != nullptr ? state->getUniforms() : std::vector<UniformValue>{};
     if (stencilProgram_) {
@@ -46,7 +62,6 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
                                                        {stencilThreshold_, 0, 0, 0}, 0, {}});
     }
     if (program == nullptr) program = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
-    if (texture == nullptr) texture = whiteTexture();
     std::vector<std::uint64_t> versions{texture->getContentVersion()};
     for (const UniformValue& uniform : uniforms)
         if (uniform.texture) versions.push_back(uniform.texture->getContentVersion());
@@ -244,8 +259,12 @@ void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::s
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, command.texture->getName());
     ProgramState::apply(program, command.uniforms);
-    glEnable(GL_BLEND);
-    glBlendFunc(command.blend.src, command.blend.dst);
+    if (command.blend == BlendFunc::opaque()) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(command.blend.src, command.blend.dst);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     const SpriteVertex* first = &quads->bl;
     glEnableVertexAttribArray(ShaderProgram::kPosition);

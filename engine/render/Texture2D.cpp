@@ -20,6 +20,14 @@ std::vector<std::uint8_t> premultiplied(const Image& image) {
     return out;
 }
 
+bool allTexelsOpaque(const Image& image) {
+    if (image.getBytesPerPixel() != 4) return true;
+    const std::uint8_t* pixels = image.getData();
+    for (std::size_t i = 3; i < image.getDataLength(); i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 Texture2D* Texture2D::create(const Image& image) {
@@ -31,6 +39,7 @@ Texture2D* Texture2D::create(const Image& image) {
         delete texture;
         return nullptr;
     }
+    texture->opaque_ = allTexelsOpaque(image);
     texture->autorelease();
     return texture;
 }

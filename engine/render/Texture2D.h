@@ -24,6 +24,8 @@ public:
     // Points = pixels (content scale 1).
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     bool hasPremultipliedAlpha() const { return true; }
+    // Every texel fully opaque (a JPEG, a PNG without a see-through pixel); never a canvas.
+    bool isOpaque() const { return opaque_; }
 
     // Linear sampling by default; nearest keeps pixels sharp when scaled.
     void setLinearSampling(bool linear);
@@ -42,6 +44,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool linear_ = true;
+    bool opaque_ = false;
     std::uint64_t version_ = 0;
 };
 

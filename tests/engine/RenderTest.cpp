@@ -105,6 +105,36 @@ TEST_F(RendererTest, NothingIsDrawnUntilTheQueueRuns) {
     EXPECT_EQ(gl.pixel(5, 5), (Color4B{0, 0, 0, 255}));
 }
 
+// Pictures with no see-through texel at full opacity are drawn with blending off; anything that
+// can let the ground through still blends.
+TEST_F(RendererTest, OnlyOpaquePicturesAtFullOpacitySkipTheBlend) {
+    struct Case {
+        const char* what;
+        Color4B texel;
+        Color4B tint;
+        Color4B expected;  // over a blue ground; pictures are straight alpha, premultiplied at upload
+    };
+    const Case cases[] = {
+        {"opaque picture", {255, 0, 0, 255}, kWhite, {255, 0, 0, 255}},
+        {"opaque picture faded", {255, 0, 0, 255}, {128, 128, 128, 128}, {128, 0, 127, 255}},
+        {"see-through picture", {128, 0, 0, 128}, kWhite, {64, 0, 127, 255}},
+    };
+    eng::Texture2D* blue = eng::Texture2D::create(*kit::makePicture(4, 4, kBlue));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Texture2D* picture = eng::Texture2D::create(*kit::makePicture(4, 4, c.texel));
+        EXPECT_EQ(picture->isOpaque(), c.texel.a == 255);
+        gl.drawFrame([&] {
+            drawRect({0, 0, 64, 48}, blue);
+            drawRect({10, 10, 20, 20}, picture, c.tint);
+        });
+        Color4B got = gl.pixel(20, 20);
+        EXPECT_NEAR(got.r, c.expected.r, 1);
+        EXPECT_EQ(got.g, c.expected.g);
+        EXPECT_NEAR(got.b, c.expected.b, 1);
+    }
+}
+
 TEST_F(RendererTest, FollowingQuadsOfOneTextureShareADrawCall) {
     eng::Texture2D* a = eng::Texture2D::create(*kit::makePicture(2, 2, kWhite));
     eng::Texture2D* b = eng::Texture2D::create(*kit::makePicture(2, 2, kWhite));
@@ -114,7 +144,7 @@ TEST_F(RendererTest, FollowingQuadsOfOneTextureShareADrawCall) {
     EXPECT_EQ(Renderer::getInstance().lastDrawCalls(), 1u);
     gl.drawFrame([&] {
         for (int i = 0; i < 10; ++i) drawRect({float(i), 0, 4, 4}, i % 2 ? a : b);
-        drawRect({0, 0, 4, 4}, a, kWhite, {GL_ONE, GL_ZERO});
+        drawRect({0, 0, 4, 4}, a, kWhite, {GL_DST_COLOR, GL_ZERO});
     });
     EXPECT_EQ(Renderer::getInstance().lastDrawCalls(), 11u);
 }
