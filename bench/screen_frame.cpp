@@ -25,6 +25,8 @@ struct Screen {
 const Screen kScreens[] = {
     {"map", [](SceneManager& s) { s.gotoChooseMap(); }, 2.0},
     {"eat_contest", [](SceneManager& s) { s.gotoBBQEatGame(); }, 4.0},
+    // Level 4 twenty seconds into play: pairs, middle obstacles, stars, bubbles, spray and sea.
+    {"gold_coast", [](SceneManager& s) { s.gotoGoldcoast(4); }, 28.0},
 };
 
 void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int height) {

@@ -1,6 +1,8 @@
-# Plays the road to the map and one picnic-park scenario headless, then checks each dump the
+# Plays the road to the map and one scenario of an area headless, then checks each dump the
 # scenario's expectation file names: the running screen, and lines the dump must have or lack.
 # -DPROGRAM=... -DROAD=... -DSCENARIO=<path without extension> -DWORK=...
+# Quoted words stay words (the name NEXT is also a variable here).
+cmake_policy(SET CMP0054 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/PlayReplay.cmake)
 file(READ ${SCENARIO}.replay park)
 # The map asks for the area at its picture; the scenario starts with that tap.
@@ -15,6 +17,8 @@ foreach(expectation ${expectations})
   expect_running_screen(${dump} "${lines}" "^  ${screen} " ${screen})
   foreach(check ${words})
     string(REGEX MATCH "^(has|lacks)=(.*)$" parsed "${check}")
+    # Kept apart: the matches below overwrite CMAKE_MATCH_<n>.
+    set(kind "${CMAKE_MATCH_1}")
     set(pattern "${CMAKE_MATCH_2}")
     if(pattern STREQUAL "NEXT")
       set(pattern "${NEXT}")
@@ -25,9 +29,9 @@ foreach(expectation ${expectations})
         set(found TRUE)
       endif()
     endforeach()
-    if(CMAKE_MATCH_1 STREQUAL "has" AND NOT found)
+    if(kind STREQUAL "has" AND NOT found)
       message(FATAL_ERROR "${dump}.txt: no line matches ${pattern}")
-    elseif(CMAKE_MATCH_1 STREQUAL "lacks" AND found)
+    elseif(kind STREQUAL "lacks" AND found)
       message(FATAL_ERROR "${dump}.txt: a line matches ${pattern}")
     endif()
   endforeach()
