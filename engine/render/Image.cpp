@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include <jpeglib.h>
 
@@ -18,6 +19,15 @@ namespace eng {
 namespace {
 
 constexpr int kJpegQuality = 95;
+// A picture's declared size is checked before anything is allocated for it: a few crafted bytes
+// can claim gigabytes. Far beyond any texture a phone takes, far below what would hurt.
+constexpr std::uint64_t kLargestSide = 8192;
+constexpr std::uint64_t kMostPixels = 16u * 1024 * 1024;
+
+bool plausibleSize(std::uint64_t width, std::uint64_t height) {
+    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide &&
+           width * height <= kMostPixels;
+}
 
 bool looksLikePng(const std::uint8_t* data, std::size_t length) {
     return length >= 8 && png_sig_cmp(data, 0, 8) == 0;
@@ -35,6 +45,12 @@ struct JpegError {
 
 void jpegErrorExit(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void jpegOutputMessage(j_common_ptr info) {
+    char text[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, text);
+    log("JPEG: %s", text);
 }
 
 std::string temporarySibling(const std::string& path) { return path + ".part"; }
@@ -65,7 +81,12 @@ Image* Image::createFromFile(const std::string& path) {
 }
 
 bool Image::initWithImageFile(const std::string& path) {
-    std::optional<std::vector<std::uint8_t>> bytes = FileUtils::instance().readBytes(path);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = FileUtils::instance().readBytes(path);
+    } catch (const std::bad_alloc&) {
+        bytes.reset();
+    }
     if (!bytes || bytes->empty()) {
         ENG_REPORT(false, "cannot read picture \"%s\"", path.c_str());
         AssetFailures::instance().record(path);
@@ -81,8 +102,12 @@ bool Image::initWithImageFile(const std::string& path) {
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t length) {
     if (data == nullptr) return false;
-    if (looksLikePng(data, length)) return decodePng(data, length);
-    if (looksLikeJpeg(data, length)) return decodeJpeg(data, length);
+    try {
+        if (looksLikePng(data, length)) return decodePng(data, length);
+        if (looksLikeJpeg(data, length)) return decodeJpeg(data, length);
+    } catch (const std::bad_alloc&) {
+        log("a picture of %zu bytes needs more memory than there is", length);
+    }
     return false;
 }
 
@@ -113,6 +138,11 @@ bool Image::decodePng(const std::uint8_t* data, std::size_t length) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, length)) return false;
+    if (!plausibleSize(png.width, png.height)) {
+        log("a PNG says it is %ux%u pixels: too large to load", png.width, png.height);
+        png_image_free(&png);
+        return false;
+    }
     png.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
@@ -132,6 +162,7 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t length) {
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jpegErrorExit;
+    error.manager.output_message = jpegOutputMessage;
     std::vector<std::uint8_t> pixels;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
@@ -140,6 +171,11 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t length) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
     jpeg_read_header(&info, TRUE);
+    if (!plausibleSize(info.image_width, info.image_height)) {
+        log("a JPEG says it is %ux%u pixels: too large to load", info.image_width, info.image_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     std::size_t rowBytes = static_cast<std::size_t>(info.output_width) * 3;
@@ -149,6 +185,11 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t length) {
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
+    // Corrupt or cut data is only a warning to libjpeg, which fills in grey and goes on.
+    if (error.manager.num_warnings > 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     width_ = static_cast<int>(info.output_width);
     height_ = static_cast<int>(info.output_height);
     jpeg_destroy_decompress(&info);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "base/AutoreleasePool.h"
@@ -115,6 +116,86 @@ TEST_F(ImageTest, UnreadablePicturesAreReportedByPathAndGiveNull) {
         EXPECT_EQ(Image::createFromFile(path), nullptr);
         EXPECT_TRUE(log.contains(path));
     }
+}
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string writeBack(const kit::TempDir& dir, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::string path = (dir / name).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+std::uint32_t crc32Of(const std::uint8_t* data, std::size_t length) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < length; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - i)));
+}
+
+// A picture whose header claims another size over the same few bytes of data.
+std::vector<std::uint8_t> claimingPng(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+    putBigEndian(png, 16, width, 4);  // IHDR: width, height, then the chunk's CRC over type and data
+    putBigEndian(png, 20, height, 4);
+    putBigEndian(png, 29, crc32Of(&png[12], 17), 4);
+    return png;
+}
+
+std::vector<std::uint8_t> claimingJpeg(std::vector<std::uint8_t> jpeg, std::uint32_t side) {
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            putBigEndian(jpeg, i + 5, side, 2);  // the frame's height, then its width
+            putBigEndian(jpeg, i + 7, side, 2);
+            break;
+        }
+    return jpeg;
+}
+
+// Damaged or crafted pictures are refused by name: a huge claimed size before anything is
+// allocated for it, cut or garbled data instead of a picture filled in grey.
+TEST_F(ImageTest, DamagedOrHugeClaimingPicturesAreRefused) {
+    std::vector<std::uint8_t> pixels(64 * 64 * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
+    Image* source = Image::create();
+    ASSERT_TRUE(source->initWithRawData(pixels.data(), pixels.size(), 64, 64, 8, false));
+    std::string good = (dir / "good.jpg").string();
+    ASSERT_TRUE(source->saveToFile(good));
+    const std::vector<std::uint8_t> jpeg = fileBytes(good);
+    const std::vector<std::uint8_t> png = fileBytes(writePng(dir, "small.png", PNG_FORMAT_RGB, {1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(claimingPng(png, 2, 1), png);  // the header's checksum is made right
+
+    std::vector<std::uint8_t> garbled = jpeg;
+    for (std::size_t i = garbled.size() / 2; i < garbled.size() / 2 + 40; ++i) garbled[i] = 0xD0;
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* says;
+    } cases[] = {
+        {"cut.jpg", {jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2)}, "JPEG"},
+        {"garbled.jpg", garbled, "JPEG"},
+        {"huge.jpg", claimingJpeg(jpeg, 9000), "too large"},
+        {"huge.png", claimingPng(png, 5000, 5000), "too large"},
+        {"wide.png", claimingPng(png, 20000, 1), "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::CapturedLog log;
+        std::string path = writeBack(dir, c.name, c.bytes);
+        EXPECT_EQ(Image::createFromFile(path), nullptr);
+        EXPECT_TRUE(log.contains(path));
+        EXPECT_TRUE(log.contains(c.says));
+    }
+    EXPECT_NE(Image::createFromFile(good), nullptr);
 }
 
 TEST_F(ImageTest, RawDataNeedsEnoughBytesAndEightBits) {
