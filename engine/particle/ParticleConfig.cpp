@@ -1,5 +1,8 @@
 #include "particle/ParticleConfig.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/PlistValue.h"
 
 namespace eng {
@@ -22,7 +25,30 @@ void readColor(const PlistValue& list, const char* key, Color4F& out) {
     out = {items[0].asFloat(), items[1].asFloat(), items[2].asFloat(), items[3].asFloat()};
 }
 
+// `value` within [low, high], NaN to `fallback`; true when it had to change.
+bool bring(float& value, float low, float high, float fallback) {
+    float brought = std::isnan(value) ? fallback : std::clamp(value, low, high);
+    bool changed = brought != value || std::isnan(value);
+    value = brought;
+    return changed;
+}
+
 }  // namespace
+
+std::string ParticleConfig::makePlayable() {
+    std::string changed;
+    auto note = [&](bool did, const char* key) {
+        if (did) changed += (changed.empty() ? "" : ", ") + std::string(key);
+    };
+    note(maxParticles < 0 || maxParticles > kMostParticles, "max_particles");
+    maxParticles = std::clamp(maxParticles, 0, kMostParticles);
+    note(bring(life, 0, 3600, 1), "life");
+    note(bring(lifeVar, 0, 3600, 0), "life_var");
+    note(bring(emissionRate, 0, kMostEmissionRate, 0), "emission_rate");
+    note(std::isnan(duration), "duration");
+    if (std::isnan(duration)) duration = -1;
+    return changed;
+}
 
 ParticleConfig ParticleConfig::fromPlist(const PlistValue& list) {
     ParticleConfig c;

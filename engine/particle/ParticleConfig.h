@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "math/Color.h"
 #include "math/Vec2.h"
@@ -31,8 +32,15 @@ struct ParticleConfig {
     int blendSrc = 1, blendDst = 771;  // ONE, ONE_MINUS_SRC_ALPHA
     std::string texture;                // picture file relative to the list
 
+    // Far more particles than any list needs, and the most one can start in a second.
+    static constexpr int kMostParticles = 4000;
+    static constexpr float kMostEmissionRate = 60.0f * kMostParticles;
+
     // From a particle list's dictionary; absent keys keep the defaults above.
     static ParticleConfig fromPlist(const PlistValue& list);
+    // Brings the count, life, rate and duration to finite values a frame can afford; the keys
+    // it had to change, comma-separated, or "" when the list was playable as it stood.
+    std::string makePlayable();
 
     float effectiveEmissionRate() const {
         if (emissionRate > 0) return emissionRate;

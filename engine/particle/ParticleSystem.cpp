@@ -51,6 +51,9 @@ bool ParticleSystem::initWithList(const std::string& listFile) {
         return false;
     }
     ParticleConfig config = ParticleConfig::fromPlist(*list);
+    std::string changed = config.makePlayable();
+    ENG_REPORT(changed.empty(), "particle list \"%s\": %s out of range, brought within bounds", listFile.c_str(),
+               changed.c_str());
     emitter_ = std::make_unique<ParticleEmitter>(config);
     setPosition(config.source);
     if (!config.texture.empty()) {

@@ -80,6 +80,36 @@ TEST_F(ParticleFrame, StartsAtTheListsSourceAndUnreadableListsGiveNull) {
     }
 }
 
+// A damaged list can ask for endless emission of particles that never live, or two thousand
+// million of them: it is reported once and plays within bounds.
+TEST_F(ParticleFrame, OutOfRangeCountsRatesAndLivesAreBroughtWithinBounds) {
+    ASSERT_TRUE(gl.ready());
+    struct Case {
+        const char* name;
+        const char* body;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"endless.plist", "<key>emission_rate</key><real>inf</real><key>life</key><real>0</real>"
+                          "<key>max_particles</key><integer>10</integer>", "emission_rate"},
+        {"crowd.plist", "<key>max_particles</key><integer>2147483647</integer><key>life</key><real>nan</real>",
+         "max_particles, life"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::CapturedLog log;
+        std::string file = writeList(c.name, c.body);
+        eng::RefPtr<ParticleSystem> system = ParticleSystem::create(file);
+        ASSERT_TRUE(system);
+        EXPECT_TRUE(log.contains(file + "\": " + c.keys + " out of range"));
+        for (int frame = 0; frame < 3; ++frame) system->update(1.0f / 60);
+        EXPECT_LE(system->getParticleCount(), static_cast<std::size_t>(eng::ParticleConfig::kMostParticles));
+    }
+    kit::CapturedLog log;
+    ASSERT_TRUE(ParticleSystem::create(writeList("burst.plist", kBurst)));
+    EXPECT_FALSE(log.contains("out of range"));
+}
+
 TEST(ParticleScene, BurstDrawsThenEndsAndRemovesItselfFromTheRunningScene) {
     kit::SceneHarness scene(40, 24);
     ASSERT_TRUE(scene.ready());
