@@ -27,6 +27,8 @@ const Screen kScreens[] = {
     {"eat_contest", [](SceneManager& s) { s.gotoBBQEatGame(); }, 4.0},
     // Level 4 twenty seconds into play: pairs, middle obstacles, stars, bubbles, spray and sea.
     {"gold_coast", [](SceneManager& s) { s.gotoGoldcoast(4); }, 28.0},
+    // Every piece of dirt down, the three rust canvases and the toys on the floor.
+    {"cleaning", [](SceneManager& s) { s.gotoCleanupLayer(); }, 2.0},
 };
 
 void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int height) {
