@@ -2,8 +2,11 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GB2ShapeCache-x/GB2ShapeCache.h"
 #include "Items/DataContainer.h"
@@ -104,5 +107,59 @@ public:
     GoldCoastlayer* layer = nullptr;
     b2Body* obstacle = nullptr;
 };
+
+struct Box {
+    float x0, x1, y0, y1;
+};
+
+// The points the fixtures of `body` cover.
+inline Box boxOf(b2Body* body) {
+    Box box{1e9f, -1e9f, 1e9f, -1e9f};
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        b2AABB aabb;
+        f->GetShape()->ComputeAABB(&aabb, body->GetTransform(), 0);
+        box = {std::min(box.x0, aabb.lowerBound.x * 32), std::max(box.x1, aabb.upperBound.x * 32),
+               std::min(box.y0, aabb.lowerBound.y * 32), std::max(box.y1, aabb.upperBound.y * 32)};
+    }
+    return box;
+}
+
+inline bool isObstacle(b2Body* body) {
+    auto text = reinterpret_cast<const char*>(body->GetUserData().pointer);
+    return body->IsEnabled() && text && std::string(text) == "obstacle" && body->GetFixtureList();
+}
+
+// A player who looks 150 points ahead and moves the board to the nearest height clear of every
+// obstacle there, through heights clear of those beside it now.
+inline float autopilotStep(GoldCoastlayer* layer) {
+    b2BodySprite* ship = layer->getShip();
+    Box board = boxOf(ship->getB2Body());
+    float y = ship->getPositionY();
+    std::vector<Box> beside, ahead;
+    for (b2Body* body = layer->getWorld()->GetBodyList(); body; body = body->GetNext()) {
+        if (!isObstacle(body)) continue;
+        Box box = boxOf(body);
+        if (box.x1 < board.x0 - 4 || box.x0 > board.x1 + 150) continue;
+        (box.x0 <= board.x1 + 8 ? beside : ahead).push_back(box);
+    }
+    auto clear = [&](float at, const std::vector<Box>& boxes) {
+        float dy = at - y;
+        for (const Box& box : boxes)
+            if (board.y1 + dy + 4 > box.y0 && board.y0 + dy - 4 < box.y1) return false;
+        return true;
+    };
+    float best = y, bestDistance = 1e9f;
+    for (float at = 152; at <= 616; at += 2) {
+        if (!clear(at, ahead) || !clear(at, beside)) continue;
+        bool path = true;
+        for (float via = std::min(y, at); via <= std::max(y, at) && path; via += 2) path = clear(via, beside);
+        if (path && std::fabs(at - y) < bestDistance) {
+            best = at;
+            bestDistance = std::fabs(at - y);
+        }
+    }
+    float step = std::clamp(best - y, -10.0f, 10.0f);
+    return std::fabs(step) < 0.5f ? 0 : step;
+}
 
 }  // namespace stage
