@@ -8,7 +8,12 @@
 #include <string>
 
 #include "GameApplication.h"
+#include "Scenes/FindCrabLayer.h"
 #include "Scenes/SceneManager.h"
+#include "Utils/WKVisibleRect.h"
+#include "director/Director.h"
+#include "input/Touch.h"
+#include "node/Scene.h"
 #include "host/HeadlessHost.h"
 #include "render/Renderer.h"
 #include "kit/TempDir.h"
@@ -19,7 +24,24 @@ struct Screen {
     const char* name;
     std::function<void(SceneManager&)> open;
     double settleSeconds;  // from the request to the moment measured: the fade and the screen's entrance
+    // Played once settled, to bring the screen to its busiest moment; may be empty.
+    std::function<void(eng::HeadlessHost&)> play = {};
 };
+
+// The crab digging by night: forty digs over the lower beach, two frames apart, every creature out
+// of its hole and walking or flying with its light spot cut out of the night.
+void digByNight(eng::HeadlessHost& host) {
+    auto* beach = eng::refCast<FindCrabLayer>(host.director().getRunningScene()->getChildren()[0]);
+    if (!beach) return;
+    beach->lightButtonClicked();
+    for (int n = 0; n < 40; ++n) {
+        const eng::Vec2 at = namespaceWK::WKVisibleRect::getPosition(60.0f + 23 * n, 120.0f + 50 * (n % 4));
+        eng::RefPtr<eng::Touch> touch(eng::Touch::create(n, at));
+        beach->onTouchEnded(touch.get(), nullptr);
+        host.step(2);
+    }
+    host.advance(0.7);
+}
 
 // One line a screen; the busiest moment of each area is reached by its settle time.
 const Screen kScreens[] = {
@@ -27,6 +49,7 @@ const Screen kScreens[] = {
     {"eat_contest", [](SceneManager& s) { s.gotoBBQEatGame(); }, 4.0},
     // Level 4 twenty seconds into play: pairs, middle obstacles, stars, bubbles, spray and sea.
     {"gold_coast", [](SceneManager& s) { s.gotoGoldcoast(4); }, 28.0},
+    {"crab_digging", [](SceneManager& s) { s.gotoFindCrab(); }, 4.0, digByNight},
     // Every piece of dirt down, the three rust canvases and the toys on the floor.
     {"cleaning", [](SceneManager& s) { s.gotoCleanupLayer(); }, 2.0},
 };
@@ -42,6 +65,7 @@ void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int h
     host.advance(1.0);
     screen.open(*SceneManager::getInstance());
     host.advance(screen.settleSeconds);
+    if (screen.play) screen.play(host);
     // The cost of drawing the moment, even where it stands still.
     eng::Renderer::getInstance().setSkipUnchangedFrames(false);
     for (auto _ : state) {
