@@ -14,6 +14,7 @@
 #include "Scenes/GoldCoastlayer.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoadingPage.h"
+#include "Scenes/MakeCandyLayer.h"
 #include "Scenes/MazeGameLayer.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Scenes/ProcessingPage.h"
@@ -59,7 +60,7 @@ void SceneManager::gotoGoldcoast(int level) {
 
 void SceneManager::gotoPuzzle() { present(PlaceholderLayer::scene("PuzlleLayer"), kFade, __func__); }
 void SceneManager::gotoFindCandyLayer() { present(CandyLayer::scene(), kFade, __func__); }
-void SceneManager::gotoMakeCandyLayer() { present(PlaceholderLayer::scene("MakeCandyLayer"), kFade, __func__); }
+void SceneManager::gotoMakeCandyLayer() { present(MakeCandyLayer::scene(), kFade, __func__); }
 void SceneManager::gotoCatchFishLayer() { present(PlaceholderLayer::scene("CatchFishLayer"), kFade, __func__); }
 void SceneManager::gotoCleanupLayer() { present(CleanUpFactory::scene(), kFade, __func__); }
 void SceneManager::gotoCandyPlayLayer() { present(PlaceholderLayer::scene("CandyPlayLayer"), kFade, __func__); }

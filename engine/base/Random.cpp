@@ -71,6 +71,10 @@ void Random::queue(Stream stream, const std::vector<std::uint32_t>& values) {
     }
 }
 
+void Random::clearQueued() {
+    for (auto& q : queues_) q.clear();
+}
+
 bool Random::takeQueued(Stream stream, std::uint32_t& value) {
     auto& q = queued(stream);
     if (q.empty()) return false;

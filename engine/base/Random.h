@@ -28,6 +28,8 @@ public:
     void seedFromClock();
     // Values for the Rand and Lrand48 streams must lie in 0 .. 2^31 - 1.
     void queue(Stream stream, const std::vector<std::uint32_t>& values);
+    // Drops the values still queued on every stream.
+    void clearQueued();
 
     static constexpr int kRandMax = 2147483647;
 

@@ -77,4 +77,16 @@ TEST(Random, QueuedValueAboveRandMaxIsReportedAndMasked) {
     EXPECT_TRUE(log.contains("above 2^31 - 1"));
 }
 
+TEST(Random, ClearedQueuesLeaveTheSeededSequence) {
+    auto& r = Random::instance();
+    r.seed(Stream::Unsigned32, 11);
+    const std::uint32_t seeded = r.arc4random();
+    r.seed(Stream::Unsigned32, 11);
+    r.queue(Stream::Unsigned32, {42, 43});
+    r.queue(Stream::Rand, {44});
+    r.clearQueued();
+    EXPECT_EQ(r.arc4random(), seeded);
+    EXPECT_NE(r.rand(), 44);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "art/BalloonArt.h"
 #include "art/CandyArt.h"
 #include "art/CarArt.h"
+#include "art/ConveyorArt.h"
 #include "art/CleaningArt.h"
 #include "art/FoodArt.h"
 #include "art/IngredientArt.h"
@@ -28,6 +29,7 @@ SubjectDraw findSubject(std::string_view name) {
         balloonSubjects(),
         candySubjects(),
         carSubjects(),
+        conveyorSubjects(),
         cleaningSubjects(),
         foodSubjects(),
         ingredientSubjects(),
