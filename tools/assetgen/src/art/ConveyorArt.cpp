@@ -106,7 +106,7 @@ void drawConveyorFront(cairo_t* cr, const Entry&, double w, double h) {
 // centre, a round button on the front.
 void drawSyrupMachine(cairo_t* cr, const Entry& e, double w, double h) {
     const Colour syrup = fillOf(e);
-    const double lw = 3;
+    const double lw = look::outline(w, h);
     roundedRect(cr, w * 0.12, h * 0.04, w * 0.76, h * 0.46, 18);
     part(cr, Colour{0.85, 0.95, 1.0, 0.9}, lw);
     roundedRect(cr, w * 0.16, h * 0.2, w * 0.68, h * 0.28, 12);
@@ -126,7 +126,7 @@ void drawSyrupMachine(cairo_t* cr, const Entry& e, double w, double h) {
 
 // A bowl of one colour per kind, 228 wide, its centre the bowl's middle.
 void drawCandyBowl(cairo_t* cr, const Entry& e, double w, double h) {
-    bowlShape(cr, fillOf(e), 4, h * 0.16, w - 8, h * 0.8, 3);
+    bowlShape(cr, fillOf(e), 4, h * 0.16, w - 8, h * 0.8, look::outline(w, h));
 }
 
 // Falling syrup: frames 1-4 a stream growing down from the top with a drop at its tip; frame 5
