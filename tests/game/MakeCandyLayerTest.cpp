@@ -39,6 +39,8 @@ int childrenOf(eng::Node* parent) {
 
 class MakeCandyLayerTest : public ::testing::Test {
 protected:
+    // Kinds past the scripted ones are drawn from a fixed seed.
+    MakeCandyLayerTest() { Random::instance().seed(Random::Stream::Unsigned32, 1); }
     ~MakeCandyLayerTest() override { Random::instance().clearQueued(); }
     // Bowls of these kinds, in order, once the prompt and its ready-go are over (time 0).
     void start(std::vector<std::uint32_t> kinds) {
@@ -158,11 +160,15 @@ TEST_P(PourJudging, TheOldestBowlWithTheSpoutInsideItsWindowTakesThePour) {
     if (c.takenBy) {
         eng::Node* filling = bowls[c.takenBy - 1]->getChildren()[0];
         EXPECT_EQ(filling->getTag(), 1);
-        if (c.heartsLost == 0) EXPECT_FLOAT_EQ(filling->getPositionX(), 114) << "settles at once";
+        if (c.heartsLost == 0) {
+            EXPECT_FLOAT_EQ(filling->getPositionX(), 114) << "settles at once";
+        }
     }
     advance(0.4);
     EXPECT_EQ(layer->getHearts(), 3 - c.heartsLost);
-    if (c.takenBy && c.heartsLost) EXPECT_FLOAT_EQ(bowls[c.takenBy - 1]->getChildren()[0]->getPositionX(), 114);
+    if (c.takenBy && c.heartsLost) {
+        EXPECT_FLOAT_EQ(bowls[c.takenBy - 1]->getChildren()[0]->getPositionX(), 114);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +232,7 @@ TEST_F(MakeCandyLayerTest, APourOnNoBowlDisarmsOnlyTheFirstBowlOfItsKindNearby) 
 }
 
 TEST_F(MakeCandyLayerTest, AnEmptyBowlPastItsMachineCostsOneHeartOnceAndRidesOn) {
-    start({1});
+    start({1, 5, 5});
     const double passes = (layer->getBowlThresholds()[0] + 228) / kBowlSpeed;
     advance(2.5 + passes - 1 / 60.0);
     EXPECT_EQ(layer->getHearts(), 3);
