@@ -7,6 +7,7 @@
 #include "Scenes/BBQStriLayer.h"
 #include "Scenes/BBQWashLayer.h"
 #include "Scenes/CandyLayer.h"
+#include "Scenes/CandyPlayLayer.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/ChoosePersonLayer.h"
 #include "Scenes/CleanUpFactory.h"
@@ -63,4 +64,4 @@ void SceneManager::gotoFindCandyLayer() { present(CandyLayer::scene(), kFade, __
 void SceneManager::gotoMakeCandyLayer() { present(MakeCandyLayer::scene(), kFade, __func__); }
 void SceneManager::gotoCatchFishLayer() { present(PlaceholderLayer::scene("CatchFishLayer"), kFade, __func__); }
 void SceneManager::gotoCleanupLayer() { present(CleanUpFactory::scene(), kFade, __func__); }
-void SceneManager::gotoCandyPlayLayer() { present(PlaceholderLayer::scene("CandyPlayLayer"), kFade, __func__); }
+void SceneManager::gotoCandyPlayLayer() { present(CandyPlayLayer::scene(), kFade, __func__); }

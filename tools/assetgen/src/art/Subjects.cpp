@@ -5,6 +5,7 @@
 #include "art/AnimalArt.h"
 #include "art/BalloonArt.h"
 #include "art/CandyArt.h"
+#include "art/CandyTableArt.h"
 #include "art/CarArt.h"
 #include "art/ConveyorArt.h"
 #include "art/CleaningArt.h"
@@ -28,6 +29,7 @@ SubjectDraw findSubject(std::string_view name) {
         animalSubjects(),
         balloonSubjects(),
         candySubjects(),
+        candyTableSubjects(),
         carSubjects(),
         conveyorSubjects(),
         cleaningSubjects(),

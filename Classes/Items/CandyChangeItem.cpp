@@ -1,0 +1,40 @@
+#include "Items/CandyChangeItem.h"
+
+#include "Utils/SoundPlayer.h"
+#include "Utils/UiHelper.h"
+#include "base/Autoreleased.h"
+#include "input/EventDispatcher.h"
+#include "input/Touch.h"
+#include "input/TouchListener.h"
+
+CandyChangeItem* CandyChangeItem::createWithPath(const std::string& prefix, int count) {
+    return eng::autoreleasedIfInit(new CandyChangeItem(), [&](CandyChangeItem* item) { return item->initWith(prefix, count); });
+}
+
+bool CandyChangeItem::initWith(const std::string& prefix, int count) {
+    if (!initWithFile(prefix + "1.png")) return false;
+    texturePrefix = prefix;
+    stateCount = count;
+    auto* listener = eng::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onBegan = [this](eng::Touch* touch, eng::TouchEvent* event) { return onTouchBegan(touch, event); };
+    listener->onMoved = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchMoved(touch, event); };
+    listener->onEnded = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchEnded(touch, event); };
+    listener->onCancelled = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchCancelled(touch, event); };
+    getEventDispatcher()->addListenerWithNode(listener, this);
+    return true;
+}
+
+// One state only stays on its first picture.
+bool CandyChangeItem::onTouchBegan(eng::Touch* touch, eng::TouchEvent*) {
+    if (!UiHelper::isPointInNode(this, touch->getLocation())) return false;
+    SingleTon<SoundPlayer>::getInstance()->playCommonEffect("sound/tap.mp3");
+    ++stateIndex;
+    if (stateIndex + 1 > stateCount) stateIndex = 0;
+    setTexture(texturePrefix + convertIntToString(stateIndex + 1) + ".png");
+    return true;
+}
+
+void CandyChangeItem::onTouchMoved(eng::Touch*, eng::TouchEvent*) {}
+void CandyChangeItem::onTouchEnded(eng::Touch*, eng::TouchEvent*) {}
+void CandyChangeItem::onTouchCancelled(eng::Touch*, eng::TouchEvent*) {}
