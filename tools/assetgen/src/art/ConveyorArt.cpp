@@ -13,13 +13,6 @@ namespace {
 using look::part;
 using look::tone::ink;
 
-void heartPath(cairo_t* cr, double cx, double cy, double s) {
-    cairo_move_to(cr, cx, cy + s * 0.9);
-    cairo_curve_to(cr, cx - s * 1.3, cy + s * 0.1, cx - s * 1.0, cy - s * 1.0, cx, cy - s * 0.45);
-    cairo_curve_to(cr, cx + s * 1.0, cy - s * 1.0, cx + s * 1.3, cy + s * 0.1, cx, cy + s * 0.9);
-    cairo_close_path(cr);
-}
-
 // A bowl seen from the side, its rim a flat ellipse; (x, y) is the rim's left end.
 void bowlShape(cairo_t* cr, const Colour& c, double x, double y, double w, double h, double lw) {
     cairo_move_to(cr, x, y);
@@ -184,35 +177,10 @@ void drawSyrupCard(cairo_t* cr, const Entry&, double w, double h) {
     strokeWith(cr, Colour{0.25, 0.7, 0.3}, 16);
 }
 
-// The hearts bar: with part=backing the bar under the hearts, else three hearts, as many red as
-// the frame. Heart centres at x 38.5, 155.5, 272.5 and y 36 from the bottom.
-void drawHeartsBar(cairo_t* cr, const Entry& e, double w, double h) {
-    if (e.get("part") == "backing") {
-        roundedRect(cr, 2, 2, w - 4, h - 4, h / 2 - 2);
-        part(cr, Colour{1.0, 0.98, 0.96}, 3);
-        return;
-    }
-    const int full = e.frame;
-    for (int i = 0; i < 3; ++i) {
-        heartPath(cr, 38.5 + 117 * i, h - 36, 26);
-        if (i < full)
-            part(cr, Colour{0.9, 0.25, 0.3}, 3);
-        else
-            strokeWith(cr, Colour{0.7, 0.65, 0.68}, 3);
-        if (i < full) look::highlight(cr, 38.5 + 117 * i - 10, h - 44, 6, 4);
-    }
-}
-
-// A small heart, the texture of the burst when one is lost.
-void drawHeart(cairo_t* cr, const Entry& e, double w, double h) {
-    heartPath(cr, w / 2, h / 2, std::min(w, h) * 0.4);
-    part(cr, fillOf(e), 1);
-}
-
 const Subject kSubjects[] = {
     {"factory_wall", drawFactoryWall},   {"conveyor_belt", drawConveyorBelt}, {"conveyor_front", drawConveyorFront},
     {"syrup_machine", drawSyrupMachine}, {"candy_bowl", drawCandyBowl},       {"syrup_pour", drawSyrupPour},
-    {"syrup_card", drawSyrupCard},       {"hearts_bar", drawHeartsBar},       {"heart", drawHeart},
+    {"syrup_card", drawSyrupCard},
 };
 
 }  // namespace
