@@ -52,6 +52,8 @@ const Screen kScreens[] = {
     {"crab_digging", [](SceneManager& s) { s.gotoFindCrab(); }, 4.0, digByNight},
     // Every piece of dirt down, the three rust canvases and the toys on the floor.
     {"cleaning", [](SceneManager& s) { s.gotoCleanupLayer(); }, 2.0},
+    // Four bowls on the belt and hearts bursting as the untouched ones pass their machines.
+    {"syrup_conveyor", [](SceneManager& s) { s.gotoMakeCandyLayer(); }, 13.0},
 };
 
 void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int height) {

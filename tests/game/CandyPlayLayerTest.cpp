@@ -184,7 +184,19 @@ INSTANTIATE_TEST_SUITE_P(Rates, PinwheelTaps,
                                            Spin{"second_tap_half_more", 2, 2, 3.5f},
                                            Spin{"capped_at_five", 3, 3, 5}));
 
-TEST_F(CandyPlayLayerTest, OnePinwheelSlowDownStopsItAfterTenStepsFromOne) {
+TEST_F(CandyPlayLayerTest, FromOneTurnASecondThePinwheelStopsAfterTenSteps) {
+    Random::instance().queue(Random::Stream::Unsigned32, {0});
+    KiteLayer* kite = KiteLayer::create();
+    stage.show(kite);
+    stage.engine.tap(screens::centreOf(kite));
+    stage.engine.advance(10 * 0.5 - 0.1);
+    EXPECT_GT(kite->getRate(), 0) << "nine steps leave a tenth";
+    stage.engine.advance(0.2);
+    EXPECT_EQ(kite->getRate(), 0);
+    EXPECT_FALSE(kite->isScheduled("updateSpeed"));
+}
+
+TEST_F(CandyPlayLayerTest, OnePinwheelSlowDownTimerHoweverManyTaps) {
     Random::instance().queue(Random::Stream::Unsigned32, {0, 2});
     KiteLayer* kite = KiteLayer::create();
     stage.show(kite);
