@@ -1,11 +1,10 @@
 #include "Items/CandyChangeItem.h"
 
 #include "Utils/SoundPlayer.h"
+#include "Utils/TouchForwarding.h"
 #include "Utils/UiHelper.h"
 #include "base/Autoreleased.h"
-#include "input/EventDispatcher.h"
 #include "input/Touch.h"
-#include "input/TouchListener.h"
 
 CandyChangeItem* CandyChangeItem::createWithPath(const std::string& prefix, int count) {
     return eng::autoreleasedIfInit(new CandyChangeItem(), [&](CandyChangeItem* item) { return item->initWith(prefix, count); });
@@ -15,13 +14,7 @@ bool CandyChangeItem::initWith(const std::string& prefix, int count) {
     if (!initWithFile(prefix + "1.png")) return false;
     texturePrefix = prefix;
     stateCount = count;
-    auto* listener = eng::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onBegan = [this](eng::Touch* touch, eng::TouchEvent* event) { return onTouchBegan(touch, event); };
-    listener->onMoved = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchMoved(touch, event); };
-    listener->onEnded = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchEnded(touch, event); };
-    listener->onCancelled = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addListenerWithNode(listener, this);
+    forwardTouches(this);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "Scenes/PlaceholderLayer.h"
 
-#include "Utils/SoundPlayer.h"
 #include "Utils/WKVisibleRect.h"
 #include "base/Autoreleased.h"
 #include "node/Scene.h"
@@ -13,13 +12,12 @@ namespace {
 constexpr const char* kFont = "fonts/Comic Sans MS Bold.ttf";
 }  // namespace
 
-PlaceholderLayer* PlaceholderLayer::create(const std::string& screen, int level, Next next) {
-    return eng::autoreleasedIfInit(new PlaceholderLayer(screen, level, std::move(next)),
-                                   [](PlaceholderLayer* layer) { return layer->init(); });
+PlaceholderLayer* PlaceholderLayer::create(const std::string& screen, int level) {
+    return eng::autoreleasedIfInit(new PlaceholderLayer(screen, level), [](PlaceholderLayer* layer) { return layer->init(); });
 }
 
-eng::Scene* PlaceholderLayer::scene(const std::string& screen, int level, Next next) {
-    PlaceholderLayer* layer = create(screen, level, std::move(next));
+eng::Scene* PlaceholderLayer::scene(const std::string& screen, int level) {
+    PlaceholderLayer* layer = create(screen, level);
     if (!layer) return nullptr;
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(layer);
@@ -37,13 +35,4 @@ bool PlaceholderLayer::init() {
     showHomeButton();
     showNextButton();
     return true;
-}
-
-void PlaceholderLayer::nextClickEvent() {
-    if (!goNext) {
-        GameLayerBase::nextClickEvent();
-        return;
-    }
-    SingleTon<SoundPlayer>::getInstance()->playNextClickedEffect();
-    goNext();
 }

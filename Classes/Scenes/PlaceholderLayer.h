@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Scenes/GameLayerBase.h"
@@ -11,26 +10,21 @@ class Scene;
 
 // Stands in for a screen that is not built yet, so every switch and the map can run: a coloured
 // background, the screen's name, and the scene base's Home (confirmed, to the title screen) and
-// Next (to the screen that follows it in its area, by default the map).
+// Next (to the map).
 class PlaceholderLayer : public GameLayerBase {
 public:
-    using Next = std::function<void()>;
-    // `level` 0 means the screen has none; an empty `next` leads to the map.
-    static PlaceholderLayer* create(const std::string& screen, int level = 0, Next next = {});
+    // `level` 0 means the screen has none.
+    static PlaceholderLayer* create(const std::string& screen, int level = 0);
     // A new scene holding a new layer; null when the layer cannot be made.
-    static eng::Scene* scene(const std::string& screen, int level = 0, Next next = {});
-
-    void nextClickEvent() override;
+    static eng::Scene* scene(const std::string& screen, int level = 0);
 
     const std::string& getScreenName() const { return screenName; }
     int getLevel() const { return level; }
 
 private:
-    PlaceholderLayer(std::string screen, int screenLevel, Next next)
-        : screenName(std::move(screen)), level(screenLevel), goNext(std::move(next)) {}
+    PlaceholderLayer(std::string screen, int screenLevel) : screenName(std::move(screen)), level(screenLevel) {}
     bool init() override;
 
     std::string screenName;
     int level;
-    Next goNext;
 };

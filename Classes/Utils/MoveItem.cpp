@@ -2,10 +2,9 @@
 
 #include <utility>
 
+#include "Utils/TouchForwarding.h"
 #include "base/Autoreleased.h"
-#include "input/EventDispatcher.h"
 #include "input/Touch.h"
-#include "input/TouchListener.h"
 
 MoveItem* MoveItem::create(std::string fileName, std::string name) {
     return eng::autoreleasedIfInit(new MoveItem(), [&](MoveItem* item) {
@@ -17,15 +16,7 @@ bool MoveItem::initWithStringValue(std::string fileName, std::string name) {
     if (!initWithFile(fileName)) return false;
     setName(name);
     touchEnable = true;
-    eng::TouchListener* listener = eng::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onBegan = [this](eng::Touch* touch, eng::TouchEvent* event) { return onTouchBegan(touch, event); };
-    listener->onMoved = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchMoved(touch, event); };
-    listener->onEnded = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchEnded(touch, event); };
-    listener->onCancelled = [this](eng::Touch* touch, eng::TouchEvent* event) { onTouchCancelled(touch, event); };
-    // Bound to the item, so among overlapping items the one drawn on top is asked first; the
-    // node's destruction takes it off the dispatcher, so no touch reaches a freed item.
-    getEventDispatcher()->addListenerWithNode(listener, this);
+    forwardTouches(this);
     startLocation = eng::Vec2{};
     return true;
 }

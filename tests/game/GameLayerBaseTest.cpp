@@ -4,9 +4,7 @@
 
 #include "Items/GameController.h"
 #include "SceneStage.h"
-#include "ScreenProbes.h"
 #include "Scenes/ChooseMapLayer.h"
-#include "Scenes/SceneManager.h"
 #include "Scenes/GameLayerBase.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Utils/AlertViewLayer.h"
@@ -319,16 +317,6 @@ TEST(PlaceholderLayer, ShowsTheSceneBaseButtonsWithTheirBehaviour) {
     stage.engine.tap(kNext);  // swallowed by the dialog
     stage.engine.advance(0.6);
     EXPECT_EQ(stage.effectsPlayed("sound/studio basic/next.mp3"), 0);
-}
-
-TEST(PlaceholderLayer, TheCleaningStandInsNextLeadsOnToTheConveyor) {
-    screens::ScreenStage stage;
-    SingleTon<SceneManager>::getInstance()->gotoCleanupLayer();
-    stage.engine.step();
-    stage.engine.tap(kNext);
-    stage.engine.advance(0.7);
-    EXPECT_EQ(stage.effectsPlayed("sound/studio basic/next.mp3"), 1);
-    EXPECT_TRUE(screens::fadingTo("MakeCandyLayer"));
 }
 
 }  // namespace
