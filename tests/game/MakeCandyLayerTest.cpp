@@ -86,7 +86,7 @@ TEST_F(MakeCandyLayerTest, MachinesSpreadByTheGoldenGapAndBowlsRideAcrossInEight
     EXPECT_TRUE(layer->getBowls().empty()) << "the first bowl comes one interval after the start";
     advance(2 / 60.0);
     ASSERT_EQ(layer->getBowls().size(), 1u);
-    eng::Sprite* bowl = layer->getBowls()[0];
+    eng::RefPtr<eng::Sprite> bowl(layer->getBowls()[0]);
     EXPECT_EQ(bowl->getTag(), 3);
     EXPECT_EQ(bowl->getLocalZOrder(), MakeCandyLayer::kBowlZOrder);
     EXPECT_FLOAT_EQ(bowl->getPositionY(), 216 + 29.5f);
