@@ -322,7 +322,7 @@ void MazeGameLayer::reachDog() {
     eng::Sprite* goal = eng::Sprite::create(levelFile("5maze/level_", currentLevel, "_prompt.png"));
     if (!goal) goal = eng::Sprite::create();
     goal->setPosition(scenePoint(levelData.footSprintPos));
-    addChild(goal, kGoalZOrder);
+    addChild(goal, kGoalZOrder, "goal");
     goal->runAction(eng::Sequence::create({eng::Blink::create(1.0, 3), eng::Call::create([this] { showMazeSucceeded(); })}));
 }
 
