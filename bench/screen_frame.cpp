@@ -54,6 +54,8 @@ const Screen kScreens[] = {
     {"cleaning", [](SceneManager& s) { s.gotoCleanupLayer(); }, 2.0},
     // Four bowls on the belt and hearts bursting as the untouched ones pass their machines.
     {"syrup_conveyor", [](SceneManager& s) { s.gotoMakeCandyLayer(); }, 13.0},
+    // The last level after its banner: both dinosaurs walking, five apples and the leafy border.
+    {"maze", [](SceneManager& s) { s.gotoMaze(6); }, 7.0},
 };
 
 void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int height) {
