@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "Items/BBQModel.h"
@@ -20,6 +21,7 @@ using Stream = Random::Stream;
 
 constexpr eng::Vec2 kHome{1024 - 65, 768 - 65};
 constexpr eng::Vec2 kNo{232 + 415, 214 + 80};
+constexpr eng::Vec2 kYes{232 + 155, 214 + 80};
 
 class BBQEatGamelayerTest : public ::testing::Test {
 protected:
@@ -145,6 +147,50 @@ TEST_P(ContestEnding, OnlyAStrictlyGreaterCountWins) {
 INSTANTIATE_TEST_SUITE_P(Counts, ContestEnding,
                          ::testing::Values(Ending{"draw", false, false, false}, Ending{"lose", false, true, false},
                                            Ending{"win", true, true, true}));
+
+// Where a tap lands on the middle of a button of the losing panel.
+eng::Vec2 centreOf(eng::Node* button) { return button->getParent()->convertToWorldSpace(button->getPosition()); }
+
+// The contest's own Next and the losing panel's three buttons, each from a fresh contest.
+TEST_F(BBQEatGamelayerTest, EveryWayOutLeadsWhereItSays) {
+    struct Way {
+        const char* name;
+        double at;  // seconds after entering
+        std::function<void(park::ParkStage&, GameFinishedLayer*)> press;
+        const char* screen;
+    };
+    const Way ways[] = {
+        {"contest's Next", 1.0, [](park::ParkStage& s, GameFinishedLayer*) {
+             s.engine.tap({1024 - 65, 65 + SingleTon<GameController>::getInstance()->getBottomStripHeight()});
+         }, "BBQSelectLayer"},
+        {"panel's next", 34.2, [](park::ParkStage& s, GameFinishedLayer* panel) { s.engine.tap(centreOf(panel->getNextButton())); },
+         "BBQSelectLayer"},
+        {"panel's restart", 34.2, [](park::ParkStage& s, GameFinishedLayer* panel) { s.engine.tap(centreOf(panel->getRestartButton())); },
+         "BBQEatGamelayer"},
+        {"panel's home, then yes", 34.2, [](park::ParkStage& s, GameFinishedLayer* panel) {
+             s.engine.tap(centreOf(panel->getHomeButton()));
+             s.engine.advance(0.9);
+             EXPECT_NE(panel->getChildByTag(kConfirmDialogTag), nullptr) << "Home asks first";
+             s.engine.tap(kYes);
+         }, "HomeScene"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        BBQEatGamelayer* contest = enter(1);
+        stage.engine.advance(way.at);
+        GameFinishedLayer* panel = nullptr;
+        for (eng::Node* child : contest->getChildren())
+            if (auto* found = eng::refCast<GameFinishedLayer>(child)) panel = found;
+        const int nextSounds = stage.effectsPlayed("sound/studio basic/next.mp3");
+        way.press(stage, panel);
+        stage.engine.advance(1.5);
+        EXPECT_EQ(park::screenOf(stage.arriving()), way.screen);
+        if (!panel) {
+            EXPECT_EQ(stage.effectsPlayed("sound/studio basic/next.mp3"), nextSounds + 1);
+        }
+        stage.engine.advance(1.0);
+    }
+}
 
 TEST_F(BBQEatGamelayerTest, TheDialogFreezesTheCountdownAndBothPlatesEvenInARefill) {
     BBQEatGamelayer* contest = enter(1);

@@ -14,7 +14,7 @@ namespace {
 // Pot 260 x 200 at (724.5, 395): its box runs from x 594.5; the 80-wide bottle at 549.5 ends at 589.5.
 class WashScreen : public ::testing::Test {
 protected:
-    WashScreen() {
+    explicit WashScreen(bool pastTheDemonstration = true) {
         stage.add({{"8prepare_barbecue/bg.jpg", 64, 48},
                    {"8prepare_barbecue/wash/dish.png", 220, 100},
                    {"8prepare_barbecue/wash/hand.png", 90, 110},
@@ -29,7 +29,7 @@ protected:
         stage.particles("8prepare_barbecue/finishedParticle.plist", 10);
         layer = BBQWashLayer::create();
         stage.show(layer);
-        stage.engine.advance(4.45);  // the demonstration is over
+        if (pastTheDemonstration) stage.engine.advance(4.45);
     }
     bool shows(eng::Sprite* sprite, const std::string& picture) const {
         return sprite->getTexture() == eng::TextureCache::getInstance().getTextureForKey("8prepare_barbecue/wash/" + picture);
@@ -113,11 +113,20 @@ TEST_F(WashScreen, HundredsOfStirsCleanTheVegetableOnce) {
     EXPECT_NEAR(handOffset().x, 120, 1e-3);  // the demonstration hand rests at pot + (120, 0)
     EXPECT_EQ(layer->getStirHand()->getOpacity(), 0);
     move({-30, 0});
+    const float vegetableBefore = layer->getVegetable()->getRotation();
+    const float waterBefore = layer->getWater()->getRotation();
     for (int n = 2; n <= 301; ++n) {
         // Round a 90-point circle, 36 steps a turn.
         const double a0 = (n - 2) * 3.141592653589793 / 18, a1 = (n - 1) * 3.141592653589793 / 18;
         move({static_cast<float>(90 * (std::cos(a1) - std::cos(a0))), static_cast<float>(90 * (std::sin(a1) - std::sin(a0)))});
         ASSERT_EQ(layer->getStirCount(), n >= 300 ? n + 100 : n);
+        if (n == 2) {
+            // The hand's first pi/18 rad counter-clockwise turns the vegetable and the water
+            // counter-clockwise too (the engine's rotations are clockwise), 10 pi degrees a radian.
+            const float turn = static_cast<float>(3.141592653589793 / 18 * 10 * 3.141592653589793);
+            EXPECT_NEAR(layer->getVegetable()->getRotation() - vegetableBefore, -turn, 1e-3);
+            EXPECT_NEAR(layer->getWater()->getRotation() - waterBefore, -turn, 1e-3);
+        }
         for (const auto& [at, picture, sounds] : kStirStages) {
             if (n != at) continue;
             EXPECT_TRUE(shows(layer->getVegetable(), picture)) << "move " << n;
@@ -149,6 +158,25 @@ TEST_F(WashScreen, MovesOffThePotAreIgnoredAndTheWrapLeftOfThePotRepeatsTheLastC
     EXPECT_NE(r1, r0);
     EXPECT_NEAR(r2 - r1, r1 - r0, 1e-3);
     EXPECT_EQ(layer->getStirCount(), 4);
+}
+
+class WashDemonstration : public WashScreen {
+protected:
+    WashDemonstration() : WashScreen(false) {}
+};
+
+// Neither piece can be dragged while the hand shows the way (4.4 s).
+TEST_F(WashDemonstration, PiecesWaitForTheHandsEnd) {
+    stage.engine.advance(4.3);
+    dropVegetable();
+    dropBottle();
+    EXPECT_EQ(layer->getVegetable()->getPosition(), eng::Vec2(199.5f, 309.5f));
+    EXPECT_EQ(layer->getBottle()->getPosition(), eng::Vec2(549.5f, 357.5f));
+    stage.engine.advance(0.15);
+    dropVegetable();
+    dropBottle();
+    EXPECT_EQ(stage.effectsPlayed("sound/addIngredient.mp3"), 1);
+    EXPECT_EQ(stage.effectsPlayed("sound/pourwater.mp3"), 1);
 }
 
 TEST_F(WashScreen, NextLeavesAtAnyMoment) {
