@@ -216,6 +216,11 @@ TEST_F(CutScreen, NineCutsFinishWithTheSoundTheKnifeLeavingAndFiveBursts) {
             EXPECT_EQ(layer->getThingsLayer()->getChildByTag(1)->getPosition(),
                       piece + BBQCutLayer::pieceShift(0, kThreeFourRotation));
         }
+        if (cut < 3) {
+            // The first food's hand shows the way again before each of its cuts.
+            stage.engine.advance(cut == 1 ? 0.3 : 0.65);
+            EXPECT_TRUE(handShown()) << "before cut " << cut + 1;
+        }
         if (cut == 4) {
             stage.engine.advance(1.8);  // the second food's knife has reached its line: no hint
             EXPECT_FALSE(handShown());

@@ -99,6 +99,16 @@ TEST_F(StirScreen, DropsIntoThePotAreJudgedByTheBoxes) {
         }
     }
     stage.engine.advance(0.5);
+    // Each picture that lands in the pot stands on its own point there.
+    for (int tag : {1, 2}) {
+        eng::Node* inPot = layer->getPotLayer()->getChildByName(kNames[tag]);
+        ASSERT_NE(inPot, nullptr) << kNames[tag];
+        const eng::Vec2 point = layer->getPotPoints()[tag];
+        const eng::Vec2 expected = layer->convertToWorldSpace(WKVisibleRect::getPosition(point.x, point.y));
+        const eng::Vec2 at = layer->getPotLayer()->convertToWorldSpace(inPot->getPosition());
+        EXPECT_NEAR(at.x, expected.x, 1e-3) << kNames[tag];
+        EXPECT_NEAR(at.y, expected.y, 1e-3) << kNames[tag];
+    }
     EXPECT_EQ(layer->getPlacedCount(), 2);
     EXPECT_EQ(layer->getPotLayer()->getChildrenCount(), 2u);
     EXPECT_EQ(stage.effectsPlayed("sound/addIngredient.mp3"), 2);
