@@ -12,7 +12,8 @@
 namespace eng {
 namespace {
 
-PlistValue valueOf(const pugi::xml_node& node);
+// Each nested value one level deeper; past PlistReader::kMaxDepth `refused` is set and the rest skipped.
+PlistValue valueOf(const pugi::xml_node& node, int depth, bool& refused);
 
 // Locale-independent, unlike strtod.
 double realOf(const char* text) {
@@ -22,27 +23,31 @@ double realOf(const char* text) {
     return value;
 }
 
-PlistValue dictOf(const pugi::xml_node& node) {
+PlistValue dictOf(const pugi::xml_node& node, int depth, bool& refused) {
     PlistValue::Dict entries;
-    for (auto key = node.child("key"); key; key = key.next_sibling("key")) {
+    for (auto key = node.child("key"); key && !refused; key = key.next_sibling("key")) {
         auto value = key.next_sibling();
-        if (value && std::strcmp(value.name(), "key") != 0) entries[key.child_value()] = valueOf(value);
+        if (value && std::strcmp(value.name(), "key") != 0) entries[key.child_value()] = valueOf(value, depth + 1, refused);
     }
     return entries;
 }
 
-PlistValue arrayOf(const pugi::xml_node& node) {
+PlistValue arrayOf(const pugi::xml_node& node, int depth, bool& refused) {
     PlistValue::Array items;
-    for (auto child : node.children()) {
-        if (child.type() == pugi::node_element) items.push_back(valueOf(child));
+    for (auto child = node.first_child(); child && !refused; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) items.push_back(valueOf(child, depth + 1, refused));
     }
     return items;
 }
 
-PlistValue valueOf(const pugi::xml_node& node) {
+PlistValue valueOf(const pugi::xml_node& node, int depth, bool& refused) {
+    if (depth > PlistReader::kMaxDepth) {
+        refused = true;
+        return {};
+    }
     std::string name = node.name();
-    if (name == "dict") return dictOf(node);
-    if (name == "array") return arrayOf(node);
+    if (name == "dict") return dictOf(node, depth, refused);
+    if (name == "array") return arrayOf(node, depth, refused);
     if (name == "integer") return static_cast<std::int64_t>(std::strtoll(node.child_value(), nullptr, 10));
     if (name == "real") return realOf(node.child_value());
     if (name == "true") return true;
@@ -59,7 +64,10 @@ std::optional<PlistValue> PlistReader::parse(const std::string& xml) {
     if (!plist) return std::nullopt;
     auto root = plist.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
     if (!root) return PlistValue(PlistValue::Dict{});
-    return valueOf(root);
+    bool refused = false;
+    PlistValue value = valueOf(root, 1, refused);
+    if (refused) return std::nullopt;
+    return value;
 }
 
 PlistValue PlistReader::readFile(const std::string& name) {

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "kit/TempDir.h"
+#include "platform/AssetFailures.h"
 #include "platform/FileUtils.h"
 #include "platform/PlistReader.h"
 #include "platform/PlistWriter.h"
@@ -71,6 +73,24 @@ TEST(Plist, MissingEmptyOrMalformedFilesGiveAnEmptyDictionary) {
     }
     EXPECT_FALSE(PlistReader::parse("<plist><dict>"));
     EXPECT_TRUE(PlistReader::parse("<plist/>")->asDict().empty());
+}
+
+// A hostile settings file or list nested 50,000 deep must not exhaust the stack.
+TEST(Plist, NestingPastTheLimitIsRefusedAndTheFileNamed) {
+    auto nested = [](int depth) {
+        std::string text = "<plist>";
+        for (int i = 0; i < depth; ++i) text += "<array>";
+        for (int i = 0; i < depth; ++i) text += "</array>";
+        return text + "</plist>";
+    };
+    EXPECT_TRUE(PlistReader::parse(nested(PlistReader::kMaxDepth)));
+    for (int depth : {PlistReader::kMaxDepth + 1, 50000}) EXPECT_FALSE(PlistReader::parse(nested(depth))) << depth;
+    kit::TempDir dir;
+    std::ofstream(dir / "deep.plist") << nested(50000);
+    eng::AssetFailures::instance().clear();
+    EXPECT_TRUE(PlistReader::readFile((dir / "deep.plist").string()).asDict().empty());
+    EXPECT_EQ(eng::AssetFailures::instance().names(), std::vector<std::string>{(dir / "deep.plist").string()});
+    eng::AssetFailures::instance().clear();
 }
 
 TEST(Plist, NumbersFlagsAndGeometryReadThroughTheirText) {

@@ -49,8 +49,12 @@ TEST(UserDefaults, FlushedValuesSurviveARestart) {
 }
 
 TEST(UserDefaults, CorruptFileWarnsOnceAndStaysUntilAGoodWriteReplacesIt) {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 50000; ++i) deep += "<array>";
+    for (int i = 0; i < 50000; ++i) deep += "</array>";
+    deep += "</plist>";
     const std::vector<std::string> garbages = {"<plist><dict><key>isMusicOpen</key>", "", "<plist><array/></plist>",
-                                               std::string("\x00\xff\x10", 3)};
+                                               std::string("\x00\xff\x10", 3), deep};
     for (const auto& garbage : garbages) {
         kit::TempDir dir;
         fs::path file = dir / "settings.plist";
