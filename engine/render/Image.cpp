@@ -55,11 +55,14 @@ void jpegOutputMessage(j_common_ptr info) {
 
 std::string temporarySibling(const std::string& path) { return path + ".part"; }
 
+// The clean-up has an error of its own: a failed rename must stay failed after the removal.
 bool commitTemporary(const std::string& path, bool written) {
-    std::error_code error;
-    if (written) std::filesystem::rename(temporarySibling(path), path, error);
-    if (!written || error) std::filesystem::remove(temporarySibling(path), error);
-    return written && !error;
+    std::error_code renameError;
+    if (written) std::filesystem::rename(temporarySibling(path), path, renameError);
+    const bool saved = written && !renameError;
+    std::error_code removeError;
+    if (!saved) std::filesystem::remove(temporarySibling(path), removeError);
+    return saved;
 }
 
 }  // namespace

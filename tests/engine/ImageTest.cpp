@@ -230,11 +230,14 @@ TEST_F(ImageTest, PngSaveRoundTripsAndFailureLeavesNoFile) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(bytesOf(*again), bytesOf(*image));
 
-    kit::CapturedLog log;
-    std::string nowhere = (dir / "no-such-folder" / "shot.png").string();
-    EXPECT_FALSE(image->saveToFile(nowhere, false));
-    EXPECT_TRUE(log.contains(nowhere));
-    EXPECT_FALSE(std::filesystem::exists(nowhere + ".part"));
+    // No folder to write in, and a folder where the picture would go (the last rename fails).
+    std::filesystem::create_directories(dir / "taken.png" / "inside");
+    for (const std::string& refused : {(dir / "no-such-folder" / "shot.png").string(), (dir / "taken.png").string()}) {
+        kit::CapturedLog log;
+        EXPECT_FALSE(image->saveToFile(refused, false)) << refused;
+        EXPECT_TRUE(log.contains(refused)) << refused;
+        EXPECT_FALSE(std::filesystem::exists(refused + ".part")) << refused;
+    }
 }
 
 TEST_F(ImageTest, FlipRowsReversesRowOrder) {
