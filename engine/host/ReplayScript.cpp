@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +11,11 @@ namespace eng {
 namespace {
 
 using Kind = ReplayCommand::Kind;
+
+// An hour of game time in one command, and a file far larger than any hand-made replay: past
+// either, the frame count or the reading would run away.
+constexpr double kLongestSeconds = 3600;
+constexpr std::uintmax_t kLargestFile = 16u << 20;
 
 // The argument pattern of a command: 'n' a number, 'f' a file name.
 struct Syntax {
@@ -77,6 +84,7 @@ std::string build(const Syntax& syntax, const std::vector<std::string>& tokens, 
             break;
     }
     if (command.seconds < 0) return "a duration cannot be negative";
+    if (command.seconds > kLongestSeconds) return "a duration cannot be longer than an hour";
     if (syntax.kind == Kind::Shot && !command.file.ends_with(".png")) return "a screenshot is a .png file";
     return {};
 }
@@ -110,9 +118,18 @@ bool ReplayScript::parse(const std::string& text, const std::string& sourceName,
 }
 
 bool ReplayScript::load(const std::string& path, ReplayScript& out, std::string& error) {
+    std::error_code status;
+    if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
+        error = path + ": a replay must be a regular file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = path + ": cannot open the replay file";
+        return false;
+    }
+    if (std::filesystem::file_size(path, status) > kLargestFile) {
+        error = path + ": a replay file cannot be larger than 16 MiB";
         return false;
     }
     std::ostringstream text;

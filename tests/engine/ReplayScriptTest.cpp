@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "host/ReplayScript.h"
 #include "kit/TempDir.h"
@@ -66,6 +68,8 @@ TEST(ReplayScript, MalformedLineIsRejectedWithItsNumberAndNothingIsKept) {
         {"wait nan", "test.replay:2: 'nan' is not a number"},
         {"wait -1", "test.replay:2: a duration cannot be negative"},
         {"drag 0 0 1 1 -0.5", "test.replay:2: a duration cannot be negative"},
+        {"wait 1e300", "test.replay:2: a duration cannot be longer than an hour"},
+        {"drag 0 0 1 1 3600.5", "test.replay:2: a duration cannot be longer than an hour"},
         {"shot", "test.replay:2: 'shot' takes 1 argument(s)"},
         {"shot frame.jpg", "test.replay:2: a screenshot is a .png file"},
         {"TAP 1 2", "test.replay:2: unknown command 'TAP'"},
@@ -93,6 +97,20 @@ TEST(ReplayScript, LoadNamesAMissingFile) {
     std::ofstream(path) << "wait 0.25\nbogus\n";
     EXPECT_FALSE(ReplayScript::load(path, script, error));
     EXPECT_EQ(error, path + ":2: unknown command 'bogus'");
+
+    // A folder, a device that never ends, and a file past the size cap are refused before reading.
+    std::string huge = (dir / "huge.replay").string();
+    std::ofstream(huge).put('#');
+    std::filesystem::resize_file(huge, (16u << 20) + 1);
+    const std::pair<std::string, const char*> refused[] = {
+        {dir.path().string(), ": a replay must be a regular file"},
+        {"/dev/zero", ": a replay must be a regular file"},
+        {huge, ": a replay file cannot be larger than 16 MiB"},
+    };
+    for (const auto& [file, reason] : refused) {
+        EXPECT_FALSE(ReplayScript::load(file, script, error)) << file;
+        EXPECT_EQ(error, file + reason);
+    }
 }
 
 }  // namespace
