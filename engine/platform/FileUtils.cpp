@@ -6,7 +6,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "base/Log.h"
@@ -16,6 +18,14 @@ namespace fs = std::filesystem;
 
 namespace eng {
 namespace {
+
+// The rename lasts through a power cut only once the folder's entry is on disk too.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
 
 fs::path defaultDataHome() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
@@ -89,8 +99,9 @@ std::string FileUtils::writablePath() {
 }
 
 bool FileUtils::writeFileAtomically(const fs::path& path, const std::string& content) {
+    // The process's own temp name: two copies of the game on one folder must not share it.
     fs::path temp = path;
-    temp += ".tmp";
+    temp += "." + std::to_string(getpid()) + ".tmp";
     std::FILE* file = std::fopen(temp.c_str(), "wb");
     if (!file) {
         log("cannot write \"%s\": %s", temp.c_str(), std::strerror(errno));
@@ -107,6 +118,7 @@ bool FileUtils::writeFileAtomically(const fs::path& path, const std::string& con
         fs::remove(temp, error);
         return false;
     }
+    syncFolder(path.parent_path());
     return true;
 }
 

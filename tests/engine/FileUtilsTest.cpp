@@ -92,9 +92,20 @@ TEST_F(FileUtilsTest, WritableFolderIsCreatedOnDemand) {
 TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileOrLeavesItAlone) {
     fs::path file = dir_ / "settings.plist";
     writeFile(file, "old");
+    // Another copy of the game halfway through its own write keeps its temp file.
+    writeFile(dir_ / "settings.plist.tmp", "the other writer's");
     ASSERT_TRUE(FileUtils::writeFileAtomically(file, "new"));
     EXPECT_EQ(FileUtils::instance().readText(file.string()).value_or(""), "new");
-    EXPECT_FALSE(fs::exists(dir_ / "settings.plist.tmp"));
+    EXPECT_EQ(FileUtils::instance().readText((dir_ / "settings.plist.tmp").string()).value_or(""), "the other writer's");
+    fs::remove(dir_ / "settings.plist.tmp");
+    // Temp files of this writer: the name and a suffix.
+    auto strays = [&](const std::string& name) {
+        long n = 0;
+        for (const auto& entry : fs::directory_iterator(dir_.path()))
+            n += entry.path().filename().string().rfind(name + ".", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(strays("settings.plist"), 0);
 
     kit::CapturedLog log;
     EXPECT_FALSE(FileUtils::writeFileAtomically(dir_ / "no folder/settings.plist", "x"));
@@ -102,7 +113,7 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileOrLeavesItAlone) {
     // Renaming onto a folder fails after the temp file was written: the temp file goes away.
     fs::create_directories(dir_ / "taken");
     EXPECT_FALSE(FileUtils::writeFileAtomically(dir_ / "taken", "x"));
-    EXPECT_FALSE(fs::exists(dir_ / "taken.tmp"));
+    EXPECT_EQ(strays("taken"), 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "kit/CapturedLog.h"
 #include "kit/TempDir.h"
 #include "platform/FileUtils.h"
@@ -80,7 +82,8 @@ TEST(UserDefaults, FailedFlushReportsAndKeepsTheOldFile) {
     ASSERT_TRUE(first.flush());
     std::string good = contents(file);
 
-    fs::create_directory(dir / "settings.plist.tmp");  // the temporary file cannot be made
+    // The temporary file cannot be made.
+    fs::create_directory(dir / ("settings.plist." + std::to_string(getpid()) + ".tmp"));
     UserDefaults second(file);
     second.setBool("bbq2", false);
     kit::CapturedLog log;

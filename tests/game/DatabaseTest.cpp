@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Depends/DataBase/DatabaseCore/Database.h"
 #include "Depends/DataBase/DatabaseCore/Records.h"
 #include "Depends/DataBase/DatabaseHelper/DatabaseHelper.h"
@@ -213,8 +215,8 @@ TEST_F(DatabaseHelperTest, MissingEmptyOrUnwritableSourceLeavesNoCopy) {
     EXPECT_FALSE(helper->createDatabase("data/"));
     write(assets / "data/empty.db", "");
     EXPECT_FALSE(helper->createDatabase("data/empty.db"));
-    // The copy is written to "<name>.tmp" first; a folder standing there makes the write fail.
-    std::filesystem::create_directories(writable / "game.db.tmp");
+    // The copy is written to "<name>.<process>.tmp" first; a folder standing there makes the write fail.
+    std::filesystem::create_directories(writable / ("game.db." + std::to_string(getpid()) + ".tmp"));
     EXPECT_FALSE(helper->createDatabase("data/game.db"));
     EXPECT_FALSE(std::filesystem::exists(writable / "game.db"));
     EXPECT_EQ(helper->databasePath("data/game.db"), "");
