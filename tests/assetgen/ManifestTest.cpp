@@ -46,9 +46,17 @@ TEST(Manifest, QuotesHoldSpacesAndHashesInValuesAreColours) {
     EXPECT_EQ(e.keys.size(), 2u);
 }
 
+TEST(Manifest, ARangeAtTheTopOfTheIntegersEnds) {
+    Manifest m;
+    m.parseLine("picture a_{2147483646..2147483647}.png", "file.txt:1");
+    ASSERT_EQ(m.entries().size(), 2u);
+    EXPECT_EQ(m.entries().back().path, "a_2147483647.png");
+}
+
 TEST(Manifest, MalformedLinesNameTheirSource) {
     for (const char* line : {"picture", "picture a.png size", "picture \"a.png", "picture a_{3..1}.png",
-                             "picture a_{1..x}.png", "picture a_{1.png"}) {
+                             "picture a_{1..x}.png", "picture a_{1.png", "picture a_{1..1001}.png",
+                             "picture a_{1..1000}_{1..11}.png", "picture a_{-2147483648..2147483647}.png"}) {
         Manifest m;
         try {
             m.parseLine(line, "file.txt:7");

@@ -23,6 +23,11 @@ double Entry::number(const std::string& key, double fallback) const {
 
 namespace {
 
+// Far past any line of the real manifest (its longest range is 17); a line past them is a mistake
+// that would otherwise expand without bound.
+constexpr long long kLongestRange = 1000;
+constexpr std::size_t kMostEntriesPerLine = 10000;
+
 std::vector<std::string> tokenize(const std::string& line, const std::string& source) {
     std::vector<std::string> tokens;
     std::string current;
@@ -60,7 +65,9 @@ std::vector<std::string> groupValues(const std::string& body, const std::string&
             throw std::runtime_error(source + ": bad range {" + body + "}");
         }
         if (to < from) throw std::runtime_error(source + ": empty range {" + body + "}");
-        for (int i = from; i <= to; ++i) values.push_back(std::to_string(i));
+        if (static_cast<long long>(to) - from + 1 > kLongestRange)
+            throw std::runtime_error(source + ": range {" + body + "} longer than " + std::to_string(kLongestRange));
+        for (long long i = from; i <= to; ++i) values.push_back(std::to_string(i));
         return values;
     }
     size_t start = 0;
@@ -114,6 +121,13 @@ void Manifest::parseLine(const std::string& line, const std::string& source) {
     }
     const std::string& path = tokens[1];
     auto groups = findGroups(path, source);
+    std::size_t count = 1;
+    for (const Group& group : groups) {
+        count *= group.values.size();
+        if (count > kMostEntriesPerLine)
+            throw std::runtime_error(source + ": the line expands to more than " + std::to_string(kMostEntriesPerLine) +
+                                     " entries");
+    }
     std::vector<size_t> index(groups.size(), 0);
     for (;;) {
         Entry entry = base;
