@@ -134,6 +134,15 @@ void kitchen(cairo_t* cr, const Entry& e, double w, double h) {
     }
 }
 
+// A tongue of flame rising from (x, base).
+void tongue(cairo_t* cr, double x, double base, double half, double height, const Colour& c) {
+    cairo_move_to(cr, x - half, base);
+    cairo_curve_to(cr, x - half * 1.2, base - height * 0.5, x - half * 0.2, base - height * 0.7, x, base - height);
+    cairo_curve_to(cr, x + half * 0.2, base - height * 0.7, x + half * 1.2, base - height * 0.5, x + half, base);
+    cairo_close_path(cr);
+    part(cr, c, 2);
+}
+
 // The grill yard: a fence, and the grill's grate across the middle where the foods lie, the
 // coals glowing below (the frame moves the flames).
 void grillYard(cairo_t* cr, const Entry& e, double w, double h) {
@@ -146,12 +155,13 @@ void grillYard(cairo_t* cr, const Entry& e, double w, double h) {
     roundedRect(cr, w * 0.03, h * 0.36, w * 0.94, h * 0.34, 30);
     part(cr, tone::charcoal.lighter(0.2), 4);
     for (int i = 0; i < 14; ++i) {
-        const double x = w * (0.07 + 0.063 * i), f = ((i + e.frame) % 3) * 0.02;
-        cairo_move_to(cr, x - w * 0.025, h * 0.66);
-        cairo_curve_to(cr, x - w * 0.02, h * (0.6 - f), x, h * (0.57 - f), x, h * (0.54 - f));
-        cairo_curve_to(cr, x + w * 0.01, h * (0.58 - f), x + w * 0.03, h * 0.6, x + w * 0.025, h * 0.66);
-        cairo_close_path(cr);
-        part(cr, i % 2 ? tone::orange : tone::red, 2);
+        const double x = w * (0.07 + 0.063 * i), grow = ((i + e.frame) % 3) * 0.015;
+        tongue(cr, x, h * 0.66, w * 0.03, h * (0.12 + grow), tone::red);
+        tongue(cr, x, h * 0.66, w * 0.016, h * (0.07 + grow), tone::yellow);
+    }
+    for (int i = 0; i < 20; ++i) {
+        cairo_arc(cr, w * (0.07 + 0.045 * i), h * 0.665, h * 0.018, 0, 2 * kPi);
+        flat(cr, i % 2 ? tone::charcoal : tone::orange.darker(0.7), 2);
     }
     for (double y = h * 0.42; y < h * 0.6; y += h * 0.035) {
         cairo_move_to(cr, w * 0.05, y);
