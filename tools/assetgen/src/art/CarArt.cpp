@@ -25,14 +25,12 @@ void car(cairo_t* cr, const Entry& e, double w, double h) {
     cairo_curve_to(cr, w * 0.35, base - h * 0.75, w * 0.62, base - h * 0.75, w * 0.7, base - h * 0.45);
     cairo_close_path(cr);
     part(cr, fillOf(e).lighter(0.2), lw);
+    const double k = h * 0.005, chin = base - h * 0.48 + 5;
     cairo_save(cr);
-    cairo_translate(cr, w * 0.42, base - h * 0.74);
-    cairo_scale(cr, h * 0.0075, h * 0.0075);
+    cairo_translate(cr, w * 0.5 - 50 * k, chin - 56 * k);
+    cairo_scale(cr, k, k);
     drawPrincessHead(cr, static_cast<int>(e.number("who", 1)), "smile");
     cairo_restore(cr);
-    cairo_move_to(cr, w * 0.33, base - h * 0.47);
-    cairo_curve_to(cr, w * 0.37, base - h * 0.68, w * 0.6, base - h * 0.68, w * 0.67, base - h * 0.47);
-    line(cr, lw * 1.5, fillOf(e).darker(0.7));
     roundedRect(cr, w * 0.04, base - h * 0.48, w * 0.92, h * 0.42, h * 0.16);
     part(cr, fillOf(e), lw);
     for (const Point& p : wheels) {

@@ -59,7 +59,7 @@ void patch(cairo_t* cr, double w, double h, const Colour& c) {
 }
 
 void forest(cairo_t* cr, const Entry&, double w, double h) {
-    for (double x : {0.2, 0.5, 0.8}) tree(cr, w * x, h * 0.45, h * 0.32);
+    for (double x : {0.2, 0.5, 0.8}) tree(cr, w * x, h * 0.5, h * 0.26);
     patch(cr, w, h, tone::grass);
     roundedRect(cr, w * 0.28, h * 0.42, w * 0.44, h * 0.42, 6);
     part(cr, tone::leaf, kLine);
@@ -124,7 +124,7 @@ void fishLake(cairo_t* cr, const Entry& e, double w, double h) {
 }
 
 void picnicPark(cairo_t* cr, const Entry&, double w, double h) {
-    tree(cr, w * 0.14, h * 0.7, h * 0.35);
+    tree(cr, w * 0.2, h * 0.68, h * 0.32);
     patch(cr, w, h, tone::grass);
     cairo_rectangle(cr, w * 0.22, h * 0.5, w * 0.34, h * 0.08);
     part(cr, tone::red, kLine);
