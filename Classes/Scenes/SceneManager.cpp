@@ -8,6 +8,7 @@
 #include "Scenes/BBQWashLayer.h"
 #include "Scenes/CandyLayer.h"
 #include "Scenes/CandyPlayLayer.h"
+#include "Scenes/CatchFishLayer.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/ChoosePersonLayer.h"
 #include "Scenes/CleanUpFactory.h"
@@ -62,6 +63,6 @@ void SceneManager::gotoGoldcoast(int level) {
 void SceneManager::gotoPuzzle() { present(PlaceholderLayer::scene("PuzlleLayer"), kFade, __func__); }
 void SceneManager::gotoFindCandyLayer() { present(CandyLayer::scene(), kFade, __func__); }
 void SceneManager::gotoMakeCandyLayer() { present(MakeCandyLayer::scene(), kFade, __func__); }
-void SceneManager::gotoCatchFishLayer() { present(PlaceholderLayer::scene("CatchFishLayer"), kFade, __func__); }
+void SceneManager::gotoCatchFishLayer() { present(CatchFishLayer::scene(), kFade, __func__); }
 void SceneManager::gotoCleanupLayer() { present(CleanUpFactory::scene(), kFade, __func__); }
 void SceneManager::gotoCandyPlayLayer() { present(CandyPlayLayer::scene(), kFade, __func__); }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Items/GameController.h"
+#include "PopupStage.h"
+#include "ScreenStage.h"
+#include "Utils/SoundPlayer.h"
+#include "platform/UserDefaults.h"
+
+namespace fish {
+
+// The fish lake's pictures at their art sizes (the fish ~100 x 60, the boat the jigsaw's piece 7),
+// its particle lists, the pop-ups' pictures, a fresh settings store and both sound switches on.
+class FishStage : public stage::SceneStage {
+public:
+    FishStage() {
+        for (const stage::Picture& picture : stage::kPopupPictures) addPicture(picture);
+        for (int n = 0; n < 17; ++n) add("qiuqiu/qiqiu_" + std::to_string(n) + ".png", 36, 52);
+        add("13fishing/bg1.jpg", 64, 48);
+        add("13fishing/bg.jpg", 64, 48);
+        add("13fishing/bg_1.png", 300, 200);
+        add("13fishing/bg_2.png", 300, 200);
+        add("13fishing/fishing/icon_fish.png", 80, 60);
+        add("ui/10eat_barbecue/progress_bar_1.png", 260, 30);
+        add("ui/10eat_barbecue/progress_bar_2.png", 260, 30);
+        for (int n = 1; n <= 10; ++n) add("ui/5maze/level_" + std::to_string(n) + ".png", 40, 40);
+        for (int n = 1; n <= 4; ++n) add("13fishing/model_" + std::to_string(n) + ".png", 130, 150);
+        add("13fishing/pole.png", 320, 240);
+        add("13fishing/puzzle/7_1.png", 300, 170);
+        frames("13fishing/fishing/animation_1", 5);
+        frames("13fishing/fishing/animation_2", 5);
+        frames("13fishing/fishing/animation_3", 7);
+        frames("13fishing/fishing/animation_5", 4);
+        for (int m = 1; m <= 3; ++m) frames("13fishing/fishing/fish" + std::to_string(m), 4);
+        particles("13fishing/fishParticle.plist", -1);
+        particles("13fishing/fishendPar.plist", 0.3f);
+        particles("13fishing/puzzle/bubbleWater.plist", -1);
+        eng::UserDefaults::reopen(settings / "defaults.plist");
+        SoundPlayer* sound = SingleTon<SoundPlayer>::getInstance();
+        if (!sound->isMusicOpen()) sound->switchMusic();
+        if (!sound->isSoundOpen()) sound->switchSound();
+        sound->playBackGroundMusic("sound/gamebg.mp3");
+        audio->clear();
+    }
+    ~FishStage() {
+        eng::UserDefaults::reopen();
+        SingleTon<GameController>::getInstance()->setSelectModel(1);
+    }
+
+    void add(const std::string& path, int width, int height) {
+        shade = static_cast<std::uint8_t>(shade + 29);
+        savePicture(path, width, height, eng::Color4B{shade, 140, static_cast<std::uint8_t>(255 - shade), 255});
+    }
+    void frames(const std::string& prefix, int count) {
+        for (int i = 1; i <= count; ++i) add(prefix + "_" + std::to_string(i) + ".png", 100, 60);
+    }
+    void particles(const std::string& path, float seconds) {
+        std::filesystem::path file = assets / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                               "<key>duration</key><real>" << seconds << "</real>"
+                               "<key>max_particles</key><integer>4</integer><key>life</key><real>0.2</real>"
+                               "<key>emission_rate</key><real>20</real></dict></plist>\n";
+    }
+
+    kit::TempDir settings;
+    std::uint8_t shade = 0;
+};
+
+}  // namespace fish
