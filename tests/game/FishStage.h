@@ -18,6 +18,7 @@ class FishStage : public stage::SceneStage {
 public:
     FishStage() {
         for (const stage::Picture& picture : stage::kPopupPictures) addPicture(picture);
+        for (const screens::Art& art : screens::roadArt()) add(art.path, art.width, art.height);
         for (int n = 0; n < 17; ++n) add("qiuqiu/qiqiu_" + std::to_string(n) + ".png", 36, 52);
         add("13fishing/bg1.jpg", 64, 48);
         add("13fishing/bg.jpg", 64, 48);
