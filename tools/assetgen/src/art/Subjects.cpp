@@ -9,6 +9,7 @@
 #include "art/CarArt.h"
 #include "art/ConveyorArt.h"
 #include "art/CleaningArt.h"
+#include "art/FishArt.h"
 #include "art/FoodArt.h"
 #include "art/IngredientArt.h"
 #include "art/KitchenArt.h"
@@ -33,6 +34,7 @@ SubjectDraw findSubject(std::string_view name) {
         carSubjects(),
         conveyorSubjects(),
         cleaningSubjects(),
+        fishSubjects(),
         foodSubjects(),
         ingredientSubjects(),
         kitchenSubjects(),
