@@ -56,6 +56,8 @@ const Screen kScreens[] = {
     {"syrup_conveyor", [](SceneManager& s) { s.gotoMakeCandyLayer(); }, 13.0},
     // The last level after its banner: both dinosaurs walking, five apples and the leafy border.
     {"maze", [](SceneManager& s) { s.gotoMaze(6); }, 7.0},
+    // The lake at its fullest, just before the first fish get away.
+    {"fishing", [](SceneManager& s) { s.gotoCatchFishLayer(); }, 10.5},
 };
 
 void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int height) {
@@ -72,6 +74,9 @@ void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int h
     if (screen.play) screen.play(host);
     // The cost of drawing the moment, even where it stands still.
     eng::Renderer::getInstance().setSkipUnchangedFrames(false);
+    // One frame outside the figure: the first drawn in full may still upload pictures.
+    host.step();
+    glFinish();
     for (auto _ : state) {
         host.step();
         glFinish();

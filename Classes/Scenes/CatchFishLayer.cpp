@@ -8,6 +8,7 @@
 #include "Items/RunningFish.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/SceneWith.h"
+#include "Scenes/WaitingSteps.h"
 #include "Utils/SoundPlayer.h"
 #include "Utils/UiHelper.h"
 #include "Utils/WKVisibleRect.h"
@@ -52,15 +53,6 @@ constexpr char kPutFish[] = "putFish";
 
 void playEffect(const char* file) { SingleTon<SoundPlayer>::getInstance()->playCommonEffect(file); }
 
-eng::Sprite* addPicture(eng::Node* parent, const char* file, eng::Vec2 anchor, eng::Vec2 position, int z) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    if (!sprite) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 }  // namespace
 
 CatchFishLayer* CatchFishLayer::create() {
@@ -95,8 +87,8 @@ bool CatchFishLayer::init() {
 
 void CatchFishLayer::addCorners() {
     const eng::Vec2 origin = WKVisibleRect::getOriginalPoint();
-    eng::Sprite* left = addPicture(this, "13fishing/bg_1.png", {0, 0}, origin, kCornerZOrder);
-    eng::Sprite* right = addPicture(this, "13fishing/bg_2.png", {1, 0}, WKVisibleRect::getPointOfSceneRightBottom(),
+    eng::Sprite* left = WaitingSteps::addPicture(this, "13fishing/bg_1.png", {0, 0}, origin, kCornerZOrder);
+    eng::Sprite* right = WaitingSteps::addPicture(this, "13fishing/bg_2.png", {1, 0}, WKVisibleRect::getPointOfSceneRightBottom(),
                                     kCornerZOrder);
     for (eng::Sprite* corner : {left, right}) {
         if (!corner) continue;
@@ -121,8 +113,8 @@ void CatchFishLayer::addFishAndBoad() {
     addChild(boat, kBoatZOrder);
     const eng::Vec2 centre{boat->getContentSize().width / 2, boat->getContentSize().height / 2};
     const std::string princess = "13fishing/model_" + convertIntToString(SingleTon<GameController>::getInstance()->getSelectModel()) + ".png";
-    addPicture(boat, princess.c_str(), {0.5f, 0.5f}, centre + eng::Vec2{-38, 83.5f}, 0);
-    addPicture(boat, "13fishing/pole.png", {0.5f, 0.5f}, centre + eng::Vec2{-231.5f, -18.5f}, 0);
+    WaitingSteps::addPicture(boat, princess.c_str(), {0.5f, 0.5f}, centre + eng::Vec2{-38, 83.5f}, 0);
+    WaitingSteps::addPicture(boat, "13fishing/pole.png", {0.5f, 0.5f}, centre + eng::Vec2{-231.5f, -18.5f}, 0);
     boat->runAction(eng::RepeatForever::create(eng::Sequence::create({
         eng::Ease::create(eng::RotateBy::create(2.0, -8), eng::Easing::SineInOut),
         eng::Ease::create(eng::RotateBy::create(2.0, 8), eng::Easing::SineInOut),
@@ -131,11 +123,11 @@ void CatchFishLayer::addFishAndBoad() {
 
 void CatchFishLayer::addProgressTimer() {
     const eng::Vec2 corner = WKVisibleRect::getPointOfSceneLeftUp() + eng::Vec2{30, -20};
-    eng::Sprite* icon = addPicture(this, "13fishing/fishing/icon_fish.png", {0, 1}, corner, kIconZOrder);
+    eng::Sprite* icon = WaitingSteps::addPicture(this, "13fishing/fishing/icon_fish.png", {0, 1}, corner, kIconZOrder);
     const eng::Rect box = icon ? icon->getBoundingBox() : eng::Rect{corner.x, corner.y, 0, 0};
     fishIconCentre = {box.midX(), box.midY()};
     const eng::Vec2 barPlace{box.midX() + 30, box.midY()};
-    addPicture(this, "ui/10eat_barbecue/progress_bar_2.png", {0, 0.5f}, barPlace, kBarFrameZOrder);
+    WaitingSteps::addPicture(this, "ui/10eat_barbecue/progress_bar_2.png", {0, 0.5f}, barPlace, kBarFrameZOrder);
     progressBar = eng::ProgressBar::create(eng::Sprite::create("ui/10eat_barbecue/progress_bar_1.png"));
     if (!progressBar) return;
     progressBar->setMidpoint({0, 1});
@@ -159,7 +151,7 @@ void CatchFishLayer::onExit() {
 
 void CatchFishLayer::showLevel(bool withReadyGo) {
     const std::string picture = "ui/5maze/level_" + convertIntToString(level) + ".png";
-    if (eng::Sprite* banner = addPicture(this, picture.c_str(), {0.5f, 0.5f}, WKVisibleRect::getCenterOfScene(), kBannerZOrder)) {
+    if (eng::Sprite* banner = WaitingSteps::addPicture(this, picture.c_str(), {0.5f, 0.5f}, WKVisibleRect::getCenterOfScene(), kBannerZOrder)) {
         banner->setScale(0);
         banner->runAction(eng::Sequence::create({
             eng::Ease::create(eng::ScaleTo::create(0.5, 1.0f), eng::Easing::ElasticIn),

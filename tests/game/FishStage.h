@@ -7,18 +7,16 @@
 #include "Items/GameController.h"
 #include "PopupStage.h"
 #include "ScreenStage.h"
-#include "Utils/SoundPlayer.h"
-#include "platform/UserDefaults.h"
 
 namespace fish {
 
-// The fish lake's pictures at their art sizes (the fish ~100 x 60, the boat the jigsaw's piece 7),
-// its particle lists, the pop-ups' pictures, a fresh settings store and both sound switches on.
-class FishStage : public stage::SceneStage {
+// The fish lake's pictures at their art sizes (the fish 120 x 72, the rising one 72 x 120, the boat the jigsaw's piece 7),
+// its particle lists and the pop-ups' pictures, on the road's stage (the map's pictures, a fresh
+// settings store, both sound switches on and an area's music playing).
+class FishStage : public screens::ScreenStage {
 public:
     FishStage() {
         for (const stage::Picture& picture : stage::kPopupPictures) addPicture(picture);
-        for (const screens::Art& art : screens::roadArt()) add(art.path, art.width, art.height);
         for (int n = 0; n < 17; ++n) add("qiuqiu/qiqiu_" + std::to_string(n) + ".png", 36, 52);
         add("13fishing/bg1.jpg", 64, 48);
         add("13fishing/bg.jpg", 64, 48);
@@ -33,30 +31,21 @@ public:
         add("13fishing/puzzle/7_1.png", 300, 170);
         frames("13fishing/fishing/animation_1", 5);
         frames("13fishing/fishing/animation_2", 5);
-        frames("13fishing/fishing/animation_3", 7);
+        for (int i = 1; i <= 7; ++i) add("13fishing/fishing/animation_3_" + std::to_string(i) + ".png", 72, 120);
         frames("13fishing/fishing/animation_5", 4);
         for (int m = 1; m <= 3; ++m) frames("13fishing/fishing/fish" + std::to_string(m), 4);
         particles("13fishing/fishParticle.plist", -1);
         particles("13fishing/fishendPar.plist", 0.3f);
         particles("13fishing/puzzle/bubbleWater.plist", -1);
-        eng::UserDefaults::reopen(settings / "defaults.plist");
-        SoundPlayer* sound = SingleTon<SoundPlayer>::getInstance();
-        if (!sound->isMusicOpen()) sound->switchMusic();
-        if (!sound->isSoundOpen()) sound->switchSound();
-        sound->playBackGroundMusic("sound/gamebg.mp3");
-        audio->clear();
     }
-    ~FishStage() {
-        eng::UserDefaults::reopen();
-        SingleTon<GameController>::getInstance()->setSelectModel(1);
-    }
+    ~FishStage() { SingleTon<GameController>::getInstance()->setSelectModel(1); }
 
     void add(const std::string& path, int width, int height) {
         shade = static_cast<std::uint8_t>(shade + 29);
         savePicture(path, width, height, eng::Color4B{shade, 140, static_cast<std::uint8_t>(255 - shade), 255});
     }
     void frames(const std::string& prefix, int count) {
-        for (int i = 1; i <= count; ++i) add(prefix + "_" + std::to_string(i) + ".png", 100, 60);
+        for (int i = 1; i <= count; ++i) add(prefix + "_" + std::to_string(i) + ".png", 120, 72);
     }
     void particles(const std::string& path, float seconds) {
         std::filesystem::path file = assets / path;
@@ -67,7 +56,6 @@ public:
                                "<key>emission_rate</key><real>20</real></dict></plist>\n";
     }
 
-    kit::TempDir settings;
     std::uint8_t shade = 0;
 };
 
