@@ -1,9 +1,11 @@
 #include "art/FishArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Pen.h"
 #include "art/Look.h"
+#include "art/Princess.h"
 
 namespace assetgen {
 
@@ -232,56 +234,34 @@ void rowboat(cairo_t* cr, const Entry&, double w, double h) {
     fillWith(cr, tone::white);
 }
 
-// The princess from the waist up: hair= and the dress fill, a crown, hands to her right.
+// The princess from the waist up (the rim of the boat hides the rest), her left arm out
+// to the rod's grip.
 void sittingPrincess(cairo_t* cr, const Entry& e, double w, double h) {
-    const double lw = outline(w, h), cx = w * 0.45, headY = h * 0.3, r = w * 0.22;
-    const Colour hair = Colour::parse(e.get("hair", "#8b5a2b"));
-    roundedRect(cr, cx - r * 1.2, headY - r * 0.6, r * 2.4, h * 0.55, r * 0.8);
-    part(cr, hair, lw);
-    cairo_move_to(cr, cx - w * 0.3, h);
-    cairo_curve_to(cr, cx - w * 0.3, h * 0.6, cx - w * 0.15, headY + r * 1.1, cx, headY + r * 1.1);
-    cairo_curve_to(cr, cx + w * 0.15, headY + r * 1.1, cx + w * 0.3, h * 0.6, cx + w * 0.3, h);
-    cairo_close_path(cr);
-    part(cr, fillOf(e), lw);
-    cairo_move_to(cr, cx + w * 0.05, h * 0.7);
-    cairo_line_to(cr, w - lw * 2, h * 0.62);
-    line(cr, lw * 3.5, tone::skin);
-    cairo_arc(cr, w - lw * 2.5, h * 0.62, w * 0.05, 0, 2 * kPi);
-    flat(cr, tone::skin, lw * 0.6);
-    cairo_arc(cr, cx, headY, r, 0, 2 * kPi);
-    part(cr, tone::skin, lw);
-    cairo_arc(cr, cx, headY - r * 0.3, r * 1.02, kPi * 1.05, kPi * 1.95);
-    cairo_close_path(cr);
-    flat(cr, hair, lw * 0.7);
-    for (int side : {-1, 1}) {
-        cairo_arc(cr, cx + side * r * 0.4, headY + r * 0.05, r * 0.1, 0, 2 * kPi);
-        fillWith(cr, tone::ink);
-        cairo_arc(cr, cx + side * r * 0.55, headY + r * 0.4, r * 0.15, 0, 2 * kPi);
-        fillWith(cr, tone::blush);
-    }
-    cairo_arc(cr, cx, headY + r * 0.35, r * 0.3, kPi * 0.15, kPi * 0.85);
-    line(cr, lw * 0.7);
-    cairo_move_to(cr, cx - r * 0.6, headY - r * 0.85);
-    for (int k = 0; k < 5; ++k) cairo_line_to(cr, cx - r * 0.6 + k * r * 0.3, headY - r * (k % 2 ? 1.05 : 1.45));
-    cairo_line_to(cr, cx + r * 0.6, headY - r * 0.85);
-    cairo_close_path(cr);
-    part(cr, tone::gold, lw * 0.7);
+    const double k = std::min(w / 100, h / 115);
+    cairo_save(cr);
+    cairo_translate(cr, (w - 100 * k) / 2, 0);
+    cairo_scale(cr, k, k);
+    Pose pose;
+    pose.armLeft = 1.2;
+    pose.armRight = 0.3;
+    drawPrincess(cr, static_cast<int>(e.number("who", e.variant + 1)), pose, "smile");
+    cairo_restore(cr);
 }
 
-// A fishing rod: the grip and reel at the top right, the tip at the top left, the line hanging
-// from the tip to a red and white float near the bottom.
+// A fishing rod: the grip at the top right (where the princess in the boat holds it), the tip at
+// the top left, the line hanging from the tip to a red and white float near the bottom.
 void fishingRod(cairo_t* cr, const Entry&, double w, double h) {
-    const double lw = outline(w, h), tipX = w * 0.05, tipY = h * 0.06;
+    const double lw = outline(w, h), tipX = w * 0.05, tipY = h * 0.1;
     cairo_move_to(cr, tipX, tipY);
     cairo_line_to(cr, tipX, h * 0.86);
     strokeWith(cr, Colour{0.95, 0.95, 0.95, 0.9}, 1.5);
-    cairo_move_to(cr, w * 0.97, h * 0.16);
-    cairo_curve_to(cr, w * 0.6, h * 0.06, w * 0.3, h * 0.02, tipX, tipY);
+    cairo_move_to(cr, w * 0.95, h * 0.07);
+    cairo_curve_to(cr, w * 0.6, h * 0.02, w * 0.3, h * 0.03, tipX, tipY);
     line(cr, lw * 1.4, tone::bark);
-    cairo_move_to(cr, w * 0.97, h * 0.16);
-    cairo_line_to(cr, w * 0.82, h * 0.12);
+    cairo_move_to(cr, w * 0.96, h * 0.07);
+    cairo_line_to(cr, w * 0.82, h * 0.05);
     line(cr, lw * 2.6, tone::charcoal);
-    cairo_arc(cr, w * 0.86, h * 0.19, h * 0.035, 0, 2 * kPi);
+    cairo_arc(cr, w * 0.86, h * 0.11, h * 0.035, 0, 2 * kPi);
     part(cr, tone::metal, lw * 0.6);
     cairo_arc(cr, tipX, h * 0.86, h * 0.045, 0, kPi);
     part(cr, tone::white, lw * 0.6);
@@ -297,7 +277,7 @@ void subject(cairo_t* cr, const Entry& e, double w, double h) {
 const Subject kSubjects[] = {
     {"lake", lake},
     {"lakecorner", shoreCorner},
-    {"fish", subject<sideFish>},
+    {"lakefish", subject<sideFish>},
     {"pufferfish", subject<puffer>},
     {"rowboat", subject<rowboat>},
     {"boatprincess", sittingPrincess},
