@@ -20,6 +20,7 @@
 #include "Scenes/MazeGameLayer.h"
 #include "Scenes/PlaceholderLayer.h"
 #include "Scenes/ProcessingPage.h"
+#include "Scenes/PuzlleLayer.h"
 #include "Scenes/ShellBeachLayer.h"
 #include "base/Log.h"
 #include "director/Director.h"
@@ -60,7 +61,7 @@ void SceneManager::gotoGoldcoast(int level) {
     present(GoldCoastlayer::scene(level), kFade, __func__);
 }
 
-void SceneManager::gotoPuzzle() { present(PlaceholderLayer::scene("PuzlleLayer"), kFade, __func__); }
+void SceneManager::gotoPuzzle() { present(PuzlleLayer::scene(), kFade, __func__); }
 void SceneManager::gotoFindCandyLayer() { present(CandyLayer::scene(), kFade, __func__); }
 void SceneManager::gotoMakeCandyLayer() { present(MakeCandyLayer::scene(), kFade, __func__); }
 void SceneManager::gotoCatchFishLayer() { present(CatchFishLayer::scene(), kFade, __func__); }

@@ -10,7 +10,8 @@
 
 namespace fish {
 
-// The fish lake's pictures at their art sizes (the fish 120 x 72, the rising one 72 x 120, the boat the jigsaw's piece 7),
+// The fish lake's pictures at their art sizes (the fish 120 x 72, the rising one 72 x 120, the jigsaw's
+// pieces and icons, the boat its piece 7),
 // its particle lists and the pop-ups' pictures, on the road's stage (the map's pictures, a fresh
 // settings store, both sound switches on and an area's music playing).
 class FishStage : public screens::ScreenStage {
@@ -28,7 +29,16 @@ public:
         for (int n = 1; n <= 10; ++n) add("ui/5maze/level_" + std::to_string(n) + ".png", 40, 40);
         for (int n = 1; n <= 4; ++n) add("13fishing/model_" + std::to_string(n) + ".png", 130, 150);
         add("13fishing/pole.png", 320, 240);
-        add("13fishing/puzzle/7_1.png", 300, 170);
+        const int sizes[7][2] = {{120, 72}, {120, 72}, {72, 120}, {120, 72}, {120, 72}, {170, 100}, {300, 170}};
+        const int icons[7][2] = {{110, 66}, {110, 66}, {60, 100}, {110, 66}, {110, 66}, {140, 82}, {150, 85}};
+        for (int n = 1; n <= 7; ++n) {
+            const std::string piece = "13fishing/puzzle/" + std::to_string(n);
+            add(piece + "_1.png", sizes[n - 1][0], sizes[n - 1][1]);
+            add(piece + "_2.png", sizes[n - 1][0], sizes[n - 1][1]);
+            add("13fishing/puzzle/icon/icon_" + std::to_string(n) + ".png", icons[n - 1][0], icons[n - 1][1]);
+        }
+        add("ui/publish/option.png", 180, 600);
+        for (int i = 1; i <= 2; ++i) add("13fishing/fishing/animation_4_" + std::to_string(i) + ".png", 120, 72);
         frames("13fishing/fishing/animation_1", 5);
         frames("13fishing/fishing/animation_2", 5);
         for (int i = 1; i <= 7; ++i) add("13fishing/fishing/animation_3_" + std::to_string(i) + ".png", 72, 120);
