@@ -18,7 +18,6 @@
 #include "Scenes/LoadingPage.h"
 #include "Scenes/MakeCandyLayer.h"
 #include "Scenes/MazeGameLayer.h"
-#include "Scenes/PlaceholderLayer.h"
 #include "Scenes/ProcessingPage.h"
 #include "Scenes/PuzlleLayer.h"
 #include "Scenes/ShellBeachLayer.h"
