@@ -10,7 +10,7 @@
 #include "Items/GameFinishedLayer.h"
 #include "Items/ShellBeachSucceed.h"
 #include "Scenes/BBQBarbequeLayer.h"
-#include "Scenes/PlaceholderLayer.h"
+#include "PlaceholderLayer.h"
 #include "base/Random.h"
 #include "director/FadeTransition.h"
 #include "host/TreeDump.h"

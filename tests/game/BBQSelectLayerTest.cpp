@@ -8,7 +8,7 @@
 #include "Items/GameController.h"
 #include "ParkStage.h"
 #include "Scenes/BBQSelectLayer.h"
-#include "Scenes/PlaceholderLayer.h"
+#include "PlaceholderLayer.h"
 #include "kit/CapturedLog.h"
 #include "ui/MenuItemSprite.h"
 

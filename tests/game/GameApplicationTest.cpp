@@ -10,7 +10,7 @@
 #include "GameApplication.h"
 #include "Items/SingleTon.h"
 #include "ScreenStage.h"
-#include "Scenes/PlaceholderLayer.h"
+#include "PlaceholderLayer.h"
 #include "Utils/SoundPlayer.h"
 #include "audio/AudioEngine.h"
 #include "audio/RecordingBackend.h"

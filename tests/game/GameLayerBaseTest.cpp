@@ -6,7 +6,7 @@
 #include "SceneStage.h"
 #include "Scenes/ChooseMapLayer.h"
 #include "Scenes/GameLayerBase.h"
-#include "Scenes/PlaceholderLayer.h"
+#include "PlaceholderLayer.h"
 #include "Utils/AlertViewLayer.h"
 #include "Utils/SoundPlayer.h"
 #include "Utils/WKVisibleRect.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scenes/GoldCoastlayer.h"
-#include "Scenes/PlaceholderLayer.h"
+#include "PlaceholderLayer.h"
 #include "Scenes/SceneManager.h"
 #include "base/RefPtr.h"
 #include "director/Director.h"

@@ -10,7 +10,7 @@
 
 #include "SceneStage.h"
 #include "WK_SystemFunction_Android.h"
-#include "Scenes/PlaceholderLayer.h"
+#include "PlaceholderLayer.h"
 #include "Utils/SoundPlayer.h"
 #include "Utils/WKVisibleRect.h"
 #include "director/Director.h"

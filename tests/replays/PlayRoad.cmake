@@ -9,7 +9,6 @@ set(steps 1-start-up LoadingPage 2-title HomeScene 3-choose-person ChoosePersonL
 while(steps)
   list(POP_FRONT steps dump screen)
   file(STRINGS ${WORK}/${dump}.txt lines LIMIT_COUNT 2)
-  # A screen still standing in for its area shows as a placeholder named after it.
-  expect_running_screen(${dump} "${lines}" "^  (${screen} |PlaceholderLayer name=\"${screen}\")" ${screen})
+  expect_running_screen(${dump} "${lines}" "^  ${screen} " ${screen})
 endwhile()
 message(STATUS "the road reaches ${AREA_SCREEN}")

@@ -1,4 +1,4 @@
-#include "Scenes/PlaceholderLayer.h"
+#include "PlaceholderLayer.h"
 
 #include "Utils/WKVisibleRect.h"
 #include "base/Autoreleased.h"

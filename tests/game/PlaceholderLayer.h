@@ -8,7 +8,7 @@ namespace eng {
 class Scene;
 }
 
-// Stands in for a screen that is not built yet, so every switch and the map can run: a coloured
+// A plain screen on the scene base for the tests that need one to switch from or to: a coloured
 // background, the screen's name, and the scene base's Home (confirmed, to the title screen) and
 // Next (to the map).
 class PlaceholderLayer : public GameLayerBase {
