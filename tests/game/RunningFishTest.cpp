@@ -146,15 +146,15 @@ TEST_F(RunningFishTest, AJoltAddsToTheSwimAndATapDuringItFallsThrough) {
 }
 
 TEST_F(RunningFishTest, ARisingFishJoltsSidewaysAndFadesUntouchable) {
-    RunningFish* fish = put(3, {}, {300});
+    eng::RefPtr<RunningFish> fish(put(3, {}, {300}));  // held: it leaves the scene before the last check
     stage.engine.advance(1.0);
     const float x = fish->getPositionX();
-    tap(fish);
+    tap(fish.get());
     stage.engine.advance(0.2);
     EXPECT_FLOAT_EQ(fish->getPositionX(), x + 80);
     stage.secondsUntil([&] { return fish->getPositionY() == -200 + 620; });
     stage.engine.step();  // the fade runs
-    stage.engine.tap(screens::centreOf(fish));
+    stage.engine.tap(screens::centreOf(fish.get()));
     EXPECT_EQ(pond->fellThrough, 1);
     EXPECT_EQ(pond->ranAway, 0);
     stage.engine.advance(0.2);
@@ -163,7 +163,7 @@ TEST_F(RunningFishTest, ARisingFishJoltsSidewaysAndFadesUntouchable) {
 }
 
 TEST_F(RunningFishTest, TheElectricFishSwimsOffUnreported) {
-    RunningFish* fish = put(2, {0, 2});
+    eng::RefPtr<RunningFish> fish(put(2, {0, 2}));  // held: it leaves the scene before the check
     stage.engine.advance(0.55);
     EXPECT_EQ(stage.effectsPlayed("sound/electricity.mp3"), 1);
     stage.engine.advance(6.0 - 0.2);
