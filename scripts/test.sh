@@ -6,8 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# The tests draw small frames, many programs at once: a few rasteriser threads each is plenty.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
