@@ -44,8 +44,18 @@ private:
     struct Scale {
         float sx, sy, ptm;
     };
+    // Where a fixture comes from, for its reports, and how its points are scaled.
+    struct Place {
+        const std::string& plist;
+        const std::string& name;
+        Scale scale;
+    };
     void addBody(const std::string& plist, const std::string& name, const eng::PlistValue& body, Scale scale);
-    void addFixtures(BodyDef& def, const std::string& name, const eng::PlistValue& fixture, Scale scale);
+    void addFixtures(BodyDef& def, const Place& place, const eng::PlistValue& fixture);
+    // Null (and reported) for an outline or circle Box2D cannot take.
+    static std::unique_ptr<b2Shape> polygonShape(const Place& place, const eng::PlistValue& polygon);
+    static std::unique_ptr<b2Shape> circleShape(const Place& place, const eng::PlistValue& circle);
+    static void append(BodyDef& def, const FixtureDef& properties, std::unique_ptr<b2Shape> shape);
     const BodyDef* bodyOrReport(const std::string& shape) const;
 
     std::map<std::string, BodyDef> bodies;

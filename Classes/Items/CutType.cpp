@@ -11,6 +11,10 @@ namespace {
 constexpr double kBladeDegrees = 20.2;
 // Nearest a blade angle may come to a multiple of 90 degrees.
 constexpr double kClearance = 1.0;
+// The list is laid out on the design screen: every point, a knife's place on its line included,
+// lies inside it. Anything else (not finite, or far off) would put a piece out of sight or at NaN.
+constexpr double kBoxWidth = 1024;
+constexpr double kBoxHeight = 768;
 
 bool parseNumber(const char*& text, double& value) {
     char* end = nullptr;
@@ -31,7 +35,9 @@ bool expect(const char*& text, char c) {
     return true;
 }
 
-// Exactly "{x,y}", spaces allowed around the parts.
+bool insideBox(double x, double y) { return x >= 0 && x <= kBoxWidth && y >= 0 && y <= kBoxHeight; }
+
+// Exactly "{x,y}", spaces allowed around the parts, inside the box.
 bool parsePoint(const eng::PlistValue& value, eng::Vec2& point) {
     if (value.kind() != eng::PlistValue::Kind::String) return false;
     const std::string text = value.asString();
@@ -39,7 +45,7 @@ bool parsePoint(const eng::PlistValue& value, eng::Vec2& point) {
     double x = 0, y = 0;
     if (!expect(p, '{') || !parseNumber(p, x) || !expect(p, ',') || !parseNumber(p, y) || !expect(p, '}')) return false;
     skipSpaces(p);
-    if (*p != '\0') return false;
+    if (*p != '\0' || !insideBox(x, y)) return false;
     point = {static_cast<float>(x), static_cast<float>(y)};
     return true;
 }

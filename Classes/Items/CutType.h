@@ -22,7 +22,7 @@ struct CutType {
     std::vector<KnifeState> knifeStates;
 
     // Fills `out` from the list's entry for `food`. Every key is required, points must read as
-    // "{x,y}" and every knife's blade angle (rotation + 20.2) must stay a degree clear of the
+    // "{x,y}" inside the 1024 x 768 design box and every knife's blade angle (rotation + 20.2) must stay a degree clear of the
     // quarter turns, where the knife's slide and push divide by zero. On a fault `out` is left as
     // it was and `fault` names the first bad key path, such as "meat/line2/rotation".
     static bool read(const eng::PlistValue& list, const std::string& food, CutType& out, std::string& fault);

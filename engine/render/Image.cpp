@@ -19,9 +19,7 @@ namespace eng {
 namespace {
 
 constexpr int kJpegQuality = 95;
-// A picture's declared size is checked before anything is allocated for it: a few crafted bytes
-// can claim gigabytes. Far beyond any texture a phone takes, far below what would hurt.
-constexpr std::uint64_t kLargestSide = 8192;
+constexpr std::uint64_t kLargestSide = Image::kLargestSide;
 constexpr std::uint64_t kMostPixels = 16u * 1024 * 1024;
 
 bool plausibleSize(std::uint64_t width, std::uint64_t height) {

@@ -12,6 +12,10 @@ namespace eng {
 // JPEG decodes to RGB (3 bytes a pixel). The decoder goes by the file's content, not its name.
 class Image : public Ref {
 public:
+    // A picture's declared size is checked before anything is allocated for it: a few crafted bytes
+    // can claim gigabytes. Far beyond any texture a phone takes, far below what would hurt.
+    static constexpr int kLargestSide = 8192;
+
     static Image* create();
     // Null (and a report naming the file) when the file is missing or is not a picture we read.
     static Image* createFromFile(const std::string& path);

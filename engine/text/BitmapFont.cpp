@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+
+#include "render/Image.h"
 
 namespace eng {
 namespace {
@@ -50,6 +53,9 @@ bool readInt(const Fields& fields, std::string_view key, int& out, bool required
     return status == std::errc() && end == text.data() + text.size();
 }
 
+// Far enough for any real font, near enough that no sum of them in a label's layout overflows.
+bool withinPage(int value) { return std::abs(static_cast<long long>(value)) <= Image::kLargestSide; }
+
 bool readGlyph(const Fields& fields, char32_t& codePoint, BitmapGlyph& glyph) {
     int id = 0, page = 0;
     bool ok = readInt(fields, "id", id, true) && id >= 0 && readInt(fields, "page", page, false) && page == 0;
@@ -58,6 +64,7 @@ bool readGlyph(const Fields& fields, char32_t& codePoint, BitmapGlyph& glyph) {
     ok = ok && readInt(fields, "xoffset", glyph.xOffset, false) && readInt(fields, "yoffset", glyph.yOffset, false);
     ok = ok && readInt(fields, "xadvance", glyph.xAdvance, true);
     codePoint = static_cast<char32_t>(id);
+    ok = ok && withinPage(glyph.xOffset) && withinPage(glyph.yOffset) && withinPage(glyph.xAdvance);
     return ok && glyph.width >= 0 && glyph.height >= 0;
 }
 
@@ -84,14 +91,18 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, std::string& 
     }
     if (!sawCommon) error = "no \"common\" record";
     else if (font.pageFile_.empty()) error = "no page picture (\"page id=0 file=...\")";
-    if (!error.empty()) return std::nullopt;
+    if (!error.empty() || !font.glyphsOnPage(error)) return std::nullopt;
     return font;
 }
 
 bool BitmapFont::apply(std::string_view tag, const Fields& fields, std::string& error) {
     if (tag == "common") {
-        bool ok = readInt(fields, "lineHeight", lineHeight_, true) && readInt(fields, "base", base_, false);
-        if (!ok || lineHeight_ <= 0) error = "bad \"common\" record";
+        pageWidth_ = pageHeight_ = Image::kLargestSide;
+        bool ok = readInt(fields, "lineHeight", lineHeight_, true) && readInt(fields, "base", base_, false) &&
+                  readInt(fields, "scaleW", pageWidth_, false) && readInt(fields, "scaleH", pageHeight_, false);
+        ok = ok && lineHeight_ > 0 && withinPage(lineHeight_) && base_ >= 0 && withinPage(base_);
+        ok = ok && pageWidth_ > 0 && withinPage(pageWidth_) && pageHeight_ > 0 && withinPage(pageHeight_);
+        if (!ok) error = "bad \"common\" record";
     } else if (tag == "page") {
         int id = -1;
         auto file = fields.find("file");
@@ -106,10 +117,23 @@ bool BitmapFont::apply(std::string_view tag, const Fields& fields, std::string& 
         int first = 0, second = 0, amount = 0;
         bool ok = readInt(fields, "first", first, true) && readInt(fields, "second", second, true) &&
                   readInt(fields, "amount", amount, true);
-        if (ok) kernings_[{static_cast<char32_t>(first), static_cast<char32_t>(second)}] = amount;
+        if (ok && withinPage(amount)) kernings_[{static_cast<char32_t>(first), static_cast<char32_t>(second)}] = amount;
         else error = "bad \"kerning\" record";
     }
     return error.empty();
+}
+
+bool BitmapFont::glyphsOnPage(std::string& error) const {
+    for (const auto& [codePoint, g] : glyphs_) {
+        const bool across = g.x >= 0 && static_cast<long long>(g.x) + g.width <= pageWidth_;
+        const bool down = g.y >= 0 && static_cast<long long>(g.y) + g.height <= pageHeight_;
+        if (!across || !down) {
+            error = "\"char id=" + std::to_string(codePoint) + "\" lies outside the " + std::to_string(pageWidth_) +
+                    " x " + std::to_string(pageHeight_) + " page";
+            return false;
+        }
+    }
+    return true;
 }
 
 const BitmapGlyph* BitmapFont::glyph(char32_t codePoint) const {

@@ -32,7 +32,8 @@ struct BitmapTextLayout {
 };
 
 // A bitmap-font descriptor in the line-based text format: info, common, page, chars, char,
-// kernings and kerning records of key=value pairs. One page picture.
+// kernings and kerning records of key=value pairs. One page picture. Every metric is bounded by the
+// largest page a picture may have, and every glyph lies on the page ("scaleW" x "scaleH" when given).
 class BitmapFont {
 public:
     // Null with `error` naming the line when a record is malformed or a required one is missing.
@@ -52,8 +53,12 @@ private:
     bool apply(std::string_view tag, const std::map<std::string, std::string, std::less<>>& fields,
                std::string& error);
 
+    bool glyphsOnPage(std::string& error) const;
+
     int lineHeight_ = 0;
     int base_ = 0;
+    int pageWidth_ = 0;
+    int pageHeight_ = 0;
     std::string pageFile_;
     std::unordered_map<char32_t, BitmapGlyph> glyphs_;
     std::map<std::pair<char32_t, char32_t>, int> kernings_;

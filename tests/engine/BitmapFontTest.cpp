@@ -87,4 +87,45 @@ TEST(BitmapFont, MalformedDescriptorsAreRefusedWithTheLine) {
     }
 }
 
+// Metrics near INT_MAX overflowed in the layout; glyphs off the page drew from outside the picture.
+TEST(BitmapFont, MetricsBeyondThePageAreRefusedWithTheRecord) {
+    const std::string common = "common lineHeight=36 base=30 scaleW=64 scaleH=32\npage id=0 file=a.png\n";
+    auto glyph = [&](const std::string& fields) { return common + "char id=48 " + fields + "\n"; };
+    struct Case {
+        std::string text;
+        const char* expectedError;
+    };
+    const Case cases[] = {
+        {"common lineHeight=2147483647\npage id=0 file=a.png\n", "line 1: bad \"common\""},
+        {"common lineHeight=8193\npage id=0 file=a.png\n", "line 1: bad \"common\""},
+        {"common lineHeight=36 base=2147483647\npage id=0 file=a.png\n", "line 1: bad \"common\""},
+        {"common lineHeight=36 base=-1\npage id=0 file=a.png\n", "line 1: bad \"common\""},
+        {"common lineHeight=36 scaleW=0 scaleH=32\npage id=0 file=a.png\n", "line 1: bad \"common\""},
+        {"common lineHeight=36 scaleW=64 scaleH=100000\npage id=0 file=a.png\n", "line 1: bad \"common\""},
+        {glyph("x=0 y=0 width=8 height=8 xadvance=2147483647"), "line 3: bad \"char\""},
+        {glyph("x=0 y=0 width=8 height=8 xadvance=-8193"), "line 3: bad \"char\""},
+        {glyph("x=0 y=0 width=8 height=8 xoffset=-2147483648 xadvance=9"), "line 3: bad \"char\""},
+        {glyph("x=0 y=0 width=8 height=8 yoffset=2147483000 xadvance=9"), "line 3: bad \"char\""},
+        {common + "kerning first=48 second=49 amount=2147483647\n", "line 3: bad \"kerning\""},
+        {glyph("x=60 y=0 width=8 height=8 xadvance=9"), "\"char id=48\" lies outside the 64 x 32 page"},
+        {glyph("x=0 y=-1 width=8 height=8 xadvance=9"), "\"char id=48\" lies outside the 64 x 32 page"},
+        {glyph("x=0 y=30 width=8 height=2147483647 xadvance=9"), "lies outside the 64 x 32 page"},
+        {"common lineHeight=36\npage id=0 file=a.png\nchar id=49 x=2147483647 y=0 width=1 height=1 xadvance=1\n",
+         "\"char id=49\" lies outside the 8192 x 8192 page"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(BitmapFont::parse(c.text, error).has_value()) << c.text;
+        EXPECT_NE(error.find(c.expectedError), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+TEST(BitmapFont, GlyphsToThePageEdgeAndLinesTallerThanThePageAreKept) {
+    BitmapFont font = parsed("common lineHeight=69 base=54 scaleW=64 scaleH=32\npage id=0 file=a.png\n"
+                             "char id=48 x=56 y=24 width=8 height=8 xoffset=-8 yoffset=-4 xadvance=70\n"
+                             "kerning first=48 second=48 amount=-64\n");
+    EXPECT_EQ(font.lineHeight(), 69);
+    EXPECT_EQ(font.layout(U"00").size, eng::Size(70 - 64 + 70, 69));
+}
+
 }  // namespace

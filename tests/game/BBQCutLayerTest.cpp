@@ -82,6 +82,14 @@ const ListFault kFaults[] = {
     {"bladeAcross", [](PlistValue::Dict& l) { entry(l, "meat")["line2"] = knife(69.8, "{1,1}"); }, "meat/line2/rotation"},
     {"bladeAcrossBack", [](PlistValue::Dict& l) { entry(l, "meat")["line2"] = knife(-110.2, "{1,1}"); }, "meat/line2/rotation"},
     {"noPos", [](PlistValue::Dict& l) { entry(l, "meat")["line2"] = PlistValue::Dict{{"rotation", 1.0}}; }, "meat/line2/pos"},
+    // Points must be finite and on the design screen, or a piece lands at NaN or far out of sight.
+    {"undefinedPiece", [](PlistValue::Dict& l) { entry(l, "meat")["meat2"] = "{nan,384}"; }, "meat/meat2"},
+    {"overflowingLine", [](PlistValue::Dict& l) { entry(l, "meat")["line"] = "{1e999,90}"; }, "meat/line"},
+    {"infiniteKnife", [](PlistValue::Dict& l) { entry(l, "meat")["knife"] = "{0,-inf}"; }, "meat/knife"},
+    {"pieceLeftOfScreen", [](PlistValue::Dict& l) { entry(l, "meat")["meat1"] = "{-0.5,384}"; }, "meat/meat1"},
+    {"pieceAboveScreen", [](PlistValue::Dict& l) { entry(l, "meat")["meat4"] = "{602,768.5}"; }, "meat/meat4"},
+    {"farKnifePlace", [](PlistValue::Dict& l) { entry(l, "meat")["line3"] = knife(12.0, "{1e30,50}"); }, "meat/line3/pos"},
+    {"undefinedRotation", [](PlistValue::Dict& l) { entry(l, "meat")["line1"] = knife("nan", "{1,1}"); }, "meat/line1/rotation"},
 };
 
 class CutListFault : public ::testing::TestWithParam<ListFault> {};

@@ -23,11 +23,11 @@ std::string body(const std::string& name, const std::string& fixtures, const std
            (fixtures.empty() ? "" : "<key>fixtures</key><array>" + fixtures + "</array>") + "</dict>";
 }
 
-std::string properties(const std::string& sensor = "<integer>0</integer>") {
+std::string properties(const std::string& sensor = "<integer>0</integer>", const std::string& density = "2") {
     return "<key>filter_categoryBits</key><integer>2</integer>"
            "<key>filter_maskBits</key><integer>65535</integer>"
            "<key>filter_groupIndex</key><integer>-1</integer>"
-           "<key>friction</key><real>0.3</real><key>density</key><string>2</string>"
+           "<key>friction</key><real>0.3</real><key>density</key><string>" + density + "</string>"
            "<key>restitution</key><real>0.5</real><key>isSensor</key>" + sensor;
 }
 
@@ -42,8 +42,9 @@ std::string polygonFixture(const std::string& polygons, const std::string& props
            "<key>polygons</key><array>" + polygons + "</array></dict>";
 }
 
-std::string circleFixture(const std::string& radius, const std::string& position) {
-    return "<dict>" + properties() + "<key>userdataCbValue</key><integer>7</integer>"
+std::string circleFixture(const std::string& radius, const std::string& position,
+                          const std::string& props = properties()) {
+    return "<dict>" + props + "<key>userdataCbValue</key><integer>7</integer>"
            "<key>fixture_type</key><string>CIRCLE</string><key>circle</key><dict><key>radius</key>" + radius +
            "<key>position</key><string>" + position + "</string></dict></dict>";
 }
@@ -185,6 +186,18 @@ TEST_F(ShapeCacheTest, MalformedPiecesAreLoggedAndSkipped) {
         {"circle without radius", "<dict>" + properties() + "<key>fixture_type</key><string>CIRCLE</string>"
                                   "<key>circle</key><dict><key>position</key><string>{1,1}</string></dict></dict>",
          "circle without \"radius\""},
+        // Numbers Box2D cannot compute with: each is refused before it reaches the outline or the world.
+        {"infinite point", polygonFixture(points({"{0,0}", "{inf,0}", "{0,10}"})), "m.plist: body \"m\": polygon point \"{inf,0}\""},
+        {"undefined point", polygonFixture(points({"{0,0}", "{10,0}", "{nan,10}"})), "polygon point \"{nan,10}\""},
+        {"far point", polygonFixture(points({"{0,0}", "{1e30,0}", "{0,1e30}"})), "polygon point \"{1e30,0}\""},
+        {"point past the range", polygonFixture(points({"{0,0}", "{8193,0}", "{0,10}"})), "polygon point \"{8193,0}\""},
+        {"circle at infinity", circleFixture("<real>32</real>", "{inf,0}"), "circle's radius or position"},
+        {"infinite radius", circleFixture("<string>inf</string>", "{1,1}"), "circle's radius or position"},
+        {"no radius", circleFixture("<real>0</real>", "{1,1}"), "circle's radius or position"},
+        {"negative radius", circleFixture("<real>-3</real>", "{1,1}"), "circle's radius or position"},
+        {"undefined density", polygonFixture(kSquare, properties("<integer>0</integer>", "nan")), "\"density\" is not"},
+        {"negative density", circleFixture("<real>3</real>", "{1,1}", properties("<integer>0</integer>", "-1")),
+         "\"density\" is not"},
     };
     for (const Case& c : cases) {
         kit::CapturedLog log;
@@ -205,7 +218,12 @@ TEST_F(ShapeCacheTest, BadListsAreReportedAndTheRestStillLoads) {
         {"missing.plist", "", "Shape-file not found", 0},
         {"empty.plist", "", "plist file empty or not existing", 0},
         {"noratio.plist", shapeList(body("r", polygonFixture(kSquare)), ""), "ptm_ratio missing", 0},
+        {"tinyratio.plist", shapeList(body("r", polygonFixture(kSquare)), "<real>1e-30</real>"), "ptm_ratio", 0},
+        {"infiniteratio.plist", shapeList(body("r", polygonFixture(kSquare)), "<string>inf</string>"), "ptm_ratio", 0},
+        {"undefinedratio.plist", shapeList(body("r", polygonFixture(kSquare)), "<string>nan</string>"), "ptm_ratio", 0},
+        {"hugeratio.plist", shapeList(body("r", polygonFixture(kSquare)), "<real>1e9</real>"), "ptm_ratio", 0},
         {"noanchor.plist", shapeList("<key>r</key><dict></dict>"), "has no anchorpoint", 32},
+        {"badanchor.plist", shapeList(body("r", polygonFixture(kSquare), "{nan,0.5}")), "anchorpoint out of range", 32},
     };
     for (const Case& c : cases) {
         kit::CapturedLog log;
