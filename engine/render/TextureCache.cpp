@@ -1,5 +1,7 @@
 #include "render/TextureCache.h"
 
+#include <malloc.h>
+
 #include "base/Log.h"
 #include "render/Image.h"
 
@@ -31,6 +33,11 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+#ifdef __GLIBC__
+    // Pictures are let go in bulk when a screen is left: give the freed pages back, or resident
+    // memory keeps the high-water mark of every screen visited.
+    malloc_trim(0);
+#endif
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
