@@ -1,15 +1,15 @@
 # Shared by the replay scripts: each run starts in a fresh work folder with empty saved data and
 # plays the road to the map followed by its own steps.
 
-# Writes the road and STEPS into WORK/NAME and plays it headless; a failed run stops the script
-# with FAILURE and the exit code.
+# Writes the road and STEPS into WORK/NAME and plays it headless, with the program's further
+# arguments if any; a failed run stops the script with FAILURE and the exit code.
 function(play_after_road name steps failure)
   file(REMOVE_RECURSE ${WORK})
   file(MAKE_DIRECTORY ${WORK}/data)
   file(READ ${ROAD} road)
   file(WRITE ${WORK}/${name} "${road}${steps}")
   execute_process(
-    COMMAND ${PROGRAM} --headless --data-dir ${WORK}/data --replay ${WORK}/${name}
+    COMMAND ${PROGRAM} --headless --data-dir ${WORK}/data --replay ${WORK}/${name} ${ARGN}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
