@@ -11,7 +11,6 @@
 #include "host/Application.h"
 #include "host/HostLaunch.h"
 #include "platform/FileUtils.h"
-#include "render/ReadPixels.h"
 #include "render/Renderer.h"
 
 namespace eng {
@@ -75,7 +74,7 @@ void HeadlessHost::enterForeground() {
 
 RefPtr<Image> HeadlessHost::readFrame() const {
     if (!ready()) return {};
-    return readPixels(context_->framebuffer(), 0, 0, context_->width(), context_->height());
+    return reader_.read(context_->framebuffer(), 0, 0, context_->width(), context_->height());
 }
 
 }  // namespace eng

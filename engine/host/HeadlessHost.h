@@ -7,6 +7,7 @@
 #include "base/RefPtr.h"
 #include "host/GlContext.h"
 #include "render/Image.h"
+#include "render/PixelReader.h"
 #include "render/SceneRenderer.h"
 
 namespace eng {
@@ -44,12 +45,14 @@ public:
     void advance(double seconds);
     void enterBackground();
     void enterForeground();
-    // The last drawn frame, rows top first.
+    // The last drawn frame, rows top first; a frame still held from an earlier call is never
+    // changed by a later one.
     RefPtr<Image> readFrame() const;
 
 private:
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<SceneRenderer> renderer_;
+    mutable PixelReader reader_;  // reading back changes no drawn state
 };
 
 }  // namespace eng

@@ -5,7 +5,6 @@
 #include "director/Director.h"
 #include "host/Application.h"
 #include "host/HostLaunch.h"
-#include "render/ReadPixels.h"
 #include "render/Renderer.h"
 
 namespace eng {
@@ -50,7 +49,8 @@ void WindowHost::run(long frames) {
         if (keepNext_) Renderer::getInstance().invalidateFrame();
         director.drawFrame();
         if (keepNext_) {
-            lastFrame_ = readPixels(context_->framebuffer(), 0, 0, context_->width(), context_->height());
+            lastFrame_.reset();  // unless a caller still holds it, its pixels take the new frame
+            lastFrame_ = reader_.read(context_->framebuffer(), 0, 0, context_->width(), context_->height());
             keepNext_ = false;
         }
         const bool drawn = director.wasFrameDrawn();

@@ -9,6 +9,7 @@
 #include "base/RefPtr.h"
 #include "host/GlContext.h"
 #include "render/Image.h"
+#include "render/PixelReader.h"
 #include "render/SceneRenderer.h"
 
 namespace eng {
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<SceneRenderer> renderer_;
     EventHandler handler_;
+    PixelReader reader_;
     RefPtr<Image> lastFrame_;
     bool closed_ = false;
     bool background_ = false;

@@ -71,6 +71,12 @@ Image* Image::create() {
     return image;
 }
 
+RefPtr<Image> Image::createHeld() {
+    RefPtr<Image> image(new Image());
+    image->release();  // the handle's reference is the only one
+    return image;
+}
+
 Image* Image::createFromFile(const std::string& path) {
     auto* image = new Image();
     if (!image->initWithImageFile(path)) {

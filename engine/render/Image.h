@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/RefPtr.h"
 
 namespace eng {
 
@@ -17,6 +18,8 @@ public:
     static constexpr int kLargestSide = 8192;
 
     static Image* create();
+    // Not autoreleased: the handle is its only holder, so its reference count says who else has it.
+    static RefPtr<Image> createHeld();
     // Null (and a report naming the file) when the file is missing or is not a picture we read.
     static Image* createFromFile(const std::string& path);
 

@@ -9,4 +9,7 @@ namespace eng {
 // Reads what has been drawn so far; drawing still queued is not in it.
 RefPtr<Image> readPixels(unsigned framebuffer, int x, int y, int width, int height);
 
+// The same into `image`, which becomes width x height RGBA (its buffer is kept when it has that size).
+void readPixelsInto(Image& image, unsigned framebuffer, int x, int y, int width, int height);
+
 }  // namespace eng

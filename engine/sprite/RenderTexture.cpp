@@ -4,7 +4,6 @@
 
 #include "base/Autoreleased.h"
 #include "base/Log.h"
-#include "render/ReadPixels.h"
 #include "render/Renderer.h"
 
 namespace eng {
@@ -80,7 +79,7 @@ void RenderTexture::clear(const Color4F& color) {
 }
 
 RefPtr<Image> RenderTexture::newImage() const {
-    return readPixels(framebuffer_, 0, 0, texture_->getPixelsWide(), texture_->getPixelsHigh());
+    return reader_.read(framebuffer_, 0, 0, texture_->getPixelsWide(), texture_->getPixelsHigh());
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "math/Color.h"
 #include "node/Node.h"
 #include "render/Image.h"
+#include "render/PixelReader.h"
 #include "render/RenderTarget.h"
 #include "render/Texture2D.h"
 #include "sprite/Sprite.h"
@@ -34,7 +35,8 @@ public:
     // Queues a clear of the whole canvas (its own begin and end).
     void clear(const Color4F& color);
 
-    // The executed canvas as a new RGBA image, rows top first.
+    // The executed canvas as an RGBA image, rows top first; a picture still held from an earlier
+    // call is never changed by a later one.
     RefPtr<Image> newImage() const;
     Texture2D* getTexture() const { return texture_.get(); }
     Sprite* getSprite() const { return sprite_.get(); }
@@ -48,6 +50,7 @@ private:
     RefPtr<Texture2D> texture_;
     RefPtr<Sprite> sprite_;
     unsigned framebuffer_ = 0;
+    mutable PixelReader reader_;  // reading back changes no drawn state
 };
 
 }  // namespace eng

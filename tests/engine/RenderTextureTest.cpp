@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "kit/GlHarness.h"
+#include "render/PixelReader.h"
 #include "render/ProgramState.h"
 #include "render/Renderer.h"
 #include "sprite/RenderTexture.h"
@@ -67,6 +69,42 @@ TEST_F(RenderTextureTest, ClearIsQueuedLikeDrawing) {
     EXPECT_EQ(at(*canvas->newImage(), 4, 4), kClear);
     eng::Renderer::getInstance().execute();
     EXPECT_EQ(at(*canvas->newImage(), 4, 4), (Color4B{0, 0, 255, 255}));
+}
+
+// Each read is cleared to its own colour first, so a picture that took a later read's pixels shows it.
+TEST_F(RenderTextureTest, APictureStillHeldKeepsItsPixelsAndOneLetGoLendsThemToTheNextRead) {
+    RenderTexture* canvas = RenderTexture::create(8, 8);
+    auto readAfterClear = [&](const eng::Color4F& color) {
+        canvas->clear(color);
+        eng::Renderer::getInstance().execute();
+        return canvas->newImage();
+    };
+    eng::RefPtr<eng::Image> red = readAfterClear({1, 0, 0, 1});
+    eng::RefPtr<eng::Image> blue = readAfterClear({0, 0, 1, 1});
+    EXPECT_EQ(at(*red, 4, 4), kRed);
+    EXPECT_EQ(at(*blue, 4, 4), kBlue);
+
+    const std::uint8_t* blueBuffer = blue->getData();
+    blue.reset();
+    eng::RefPtr<eng::Image> green = readAfterClear({0, 1, 0, 1});
+    EXPECT_EQ(green->getData(), blueBuffer);
+    EXPECT_EQ(at(*green, 4, 4), kGreen);
+    EXPECT_EQ(at(*red, 4, 4), kRed);
+}
+
+TEST(PixelReaderTest, ReadsEachSizeAskedAndNothingForAnEmptyRectangle) {
+    kit::GlHarness gl(16, 8);
+    ASSERT_TRUE(gl.ready());
+    gl.drawFrame([] { eng::Renderer::getInstance().clear({0, 1, 0, 1}); });
+    eng::PixelReader reader;
+    for (auto [width, height] : {std::pair{16, 8}, {4, 2}, {4, 2}, {16, 8}}) {
+        eng::RefPtr<eng::Image> image = reader.read(gl.context().framebuffer(), 0, 0, width, height);
+        ASSERT_EQ(image->getWidth(), width);
+        ASSERT_EQ(image->getHeight(), height);
+        ASSERT_EQ(image->getDataLength(), static_cast<std::size_t>(width * height * 4));
+        EXPECT_EQ(at(*image, width - 1, height - 1), kGreen);
+    }
+    EXPECT_EQ(reader.read(gl.context().framebuffer(), 0, 0, 0, 8), nullptr);
 }
 
 TEST_F(RenderTextureTest, CanvasShowsCentredOnItsNode) {
