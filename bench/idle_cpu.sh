@@ -8,23 +8,10 @@ cd "$(dirname "$0")/.."
 settle=${1:-10}
 measure=${2:-20}
 shift $(( $# < 2 ? $# : 2 ))
-if ! command -v tuxpaint >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get install -y -qq --no-install-recommends tuxpaint >/dev/null
-fi
-scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target princess-outing >/dev/null
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. bench/beside_tuxpaint.sh princess-outing
 pids=()
 cleanup() { kill "${pids[@]}" "$xvfb" 2>/dev/null || true; }
 trap cleanup EXIT
-sleep 1
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
 data=$(mktemp -d)
 build/princess-outing --data-dir "$data" "$@" >/dev/null 2>&1 &
 pids+=($!)
