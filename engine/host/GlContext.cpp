@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "host/EglWindow.h"
 #include "render/ProgramCache.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
@@ -17,10 +18,8 @@
 namespace eng {
 namespace {
 
-// The GL driver stays loaded for the life of the process: unloading it (SDL does at video quit and
-// when its last GL window goes, EGL at terminate) costs a reload for every context and hides the
-// driver's own allocations from leak checks. The video subsystem is restarted only to change driver
-// (no driver asked for = any but the offscreen one).
+// The video subsystem is restarted only to change driver (no driver asked for = any but the
+// offscreen one).
 bool startVideo(const char* wantedDriver) {
     const char* current = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
     bool fits = current != nullptr && SDL_strcmp(current, wantedDriver != nullptr ? wantedDriver : "offscreen") == 0;
@@ -30,11 +29,21 @@ bool startVideo(const char* wantedDriver) {
         eng::log("cannot start SDL video: %s", SDL_GetError());
         return false;
     }
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        eng::log("cannot load the GL library: %s", SDL_GetError());
-        return false;
-    }
     return true;
+}
+
+// The GL driver stays loaded for the life of the process: unloading it (SDL does at video quit and
+// when its last GL window goes, EGL at terminate) costs a reload for every context and hides the
+// driver's own allocations from leak checks. Our own hold on SDL's library keeps it.
+bool holdSdlGl() {
+    if (SDL_GL_LoadLibrary(nullptr) == 0) return true;
+    eng::log("cannot load the GL library: %s", SDL_GetError());
+    return false;
+}
+
+bool onX11() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && SDL_strcmp(driver, "x11") == 0;
 }
 
 // The software rasteriser starts one thread per core, but past eight it only spends more CPU for
@@ -60,6 +69,8 @@ std::unique_ptr<GlContext> GlContext::create(const Options& options) {
 
 bool GlContext::createSdl(const Options& options) {
     if (!startVideo(SDL_GetHint(SDL_HINT_VIDEODRIVER))) return false;
+    if (options.window && onX11() && createEglWindow(options)) return true;
+    if (!holdSdlGl()) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -78,7 +89,24 @@ bool GlContext::createSdl(const Options& options) {
         eng::log("cannot make an OpenGL ES 2.0 context: %s", SDL_GetError());
         return false;
     }
-    if (options.window) SDL_GL_SetSwapInterval(1);
+    syncsToRefresh_ = options.window && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
+    updateSize();
+    return true;
+}
+
+// Loading the GL driver is most of start-up: a window made without SDL's GL is shown first and
+// gets its context through EGL on its X11 drawable after.
+bool GlContext::createEglWindow(const Options& options) {
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ != nullptr) eglWindow_ = EglWindow::create(window_, true);
+    if (eglWindow_ == nullptr) {
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        eng::log("no EGL context on a plain window, making one through SDL");
+        return false;
+    }
+    syncsToRefresh_ = eglWindow_->syncToRefresh();
     updateSize();
     return true;
 }
@@ -141,16 +169,26 @@ GlContext::~GlContext() {
         eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(eglDisplay_, eglContext_);
     }
+    eglWindow_.reset();
     if (sdlContext_ != nullptr) SDL_GL_DeleteContext(sdlContext_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
 void GlContext::updateSize() {
-    if (window_ != nullptr) SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    if (window_ == nullptr) return;
+    if (eglWindow_ != nullptr) {
+        SDL_GetWindowSizeInPixels(window_, &width_, &height_);
+    } else {
+        SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    }
 }
 
 void GlContext::present() {
-    if (window_ != nullptr) SDL_GL_SwapWindow(window_);
+    if (eglWindow_ != nullptr) {
+        eglWindow_->present();
+    } else if (window_ != nullptr) {
+        SDL_GL_SwapWindow(window_);
+    }
 }
 
 }  // namespace eng

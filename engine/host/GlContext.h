@@ -7,9 +7,12 @@ struct SDL_Window;
 
 namespace eng {
 
+class EglWindow;
+
 // A current OpenGL ES 2.0 context with an 8-bit stencil and no depth, for both hosts.
 // Through SDL (a window, or the offscreen video driver), or EGL surfaceless with a framebuffer of
-// its own (surfaceless contexts have none by default).
+// its own (surfaceless contexts have none by default). A window on X11 is shown before the GL
+// driver loads, its context made through EGL (see EglWindow).
 class GlContext {
 public:
     enum class Backend { kSdl, kEglSurfaceless };
@@ -39,10 +42,13 @@ public:
     SDL_Window* window() const { return window_; }
     // Shows the frame (window); nothing to do offscreen.
     void present();
+    // True when presenting waits for the display's refresh (a window with vsync).
+    bool syncsToRefresh() const { return syncsToRefresh_; }
 
 private:
     GlContext() = default;
     bool createSdl(const Options& options);
+    bool createEglWindow(const Options& options);
     bool createEgl(const Options& options);
     bool createOwnFramebuffer();
 
@@ -50,6 +56,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<EglWindow> eglWindow_;
+    bool syncsToRefresh_ = false;
     void* sdlContext_ = nullptr;
     void* eglDisplay_ = nullptr;
     void* eglContext_ = nullptr;

@@ -99,7 +99,7 @@ void WindowHost::pace(Uint64 frameStart, bool presented) {
     // frame interval.
     auto interval = static_cast<Uint64>(Director::instance().getFrameInterval() * 1000.0);
     Uint64 spent = SDL_GetTicks64() - frameStart;
-    if (!presented || SDL_GL_GetSwapInterval() == 0 || background_) {
+    if (!presented || !context_->syncsToRefresh() || background_) {
         if (spent < interval) SDL_Delay(static_cast<Uint32>(interval - spent));
     }
 }
