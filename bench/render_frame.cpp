@@ -1,5 +1,5 @@
 // Frame cost of the scene graph against the bare renderer drawing the same quads, and the cost of
-// reading a whole canvas back.
+// reading a whole canvas or frame back.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -78,6 +78,8 @@ void BareQuads(benchmark::State& state) {
 }
 BENCHMARK(BareQuads)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Reading back 1024 x 768: a canvas and the host's frame, each as the engine does it (a picture,
+// rows upright) and by glReadPixels alone into a buffer kept across reads (the floor).
 void CanvasReadBack(benchmark::State& state) {
     eng::HeadlessHost host(frame());
     eng::RefPtr<eng::RenderTexture> canvas = eng::RenderTexture::create(kWidth, kHeight);
@@ -85,18 +87,36 @@ void CanvasReadBack(benchmark::State& state) {
 }
 BENCHMARK(CanvasReadBack)->Unit(benchmark::kMillisecond);
 
-// glReadPixels alone into a buffer kept across reads: the floor of a read-back.
-void BareReadBack(benchmark::State& state) {
+void FrameReadBack(benchmark::State& state) {
     eng::HeadlessHost host(frame());
-    eng::RefPtr<eng::RenderTexture> canvas = eng::RenderTexture::create(kWidth, kHeight);
+    for (auto _ : state) benchmark::DoNotOptimize(host.readFrame());
+}
+BENCHMARK(FrameReadBack)->Unit(benchmark::kMillisecond);
+
+void readBare(benchmark::State& state) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4);
-    canvas->begin();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     for (auto _ : state) {
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         benchmark::DoNotOptimize(pixels.data());
     }
-    canvas->end();
 }
-BENCHMARK(BareReadBack)->Unit(benchmark::kMillisecond);
+
+void BareCanvasReadBack(benchmark::State& state) {
+    eng::HeadlessHost host(frame());
+    eng::RefPtr<eng::RenderTexture> canvas = eng::RenderTexture::create(kWidth, kHeight);
+    canvas->begin();
+    eng::Renderer::getInstance().execute();  // binds the canvas's framebuffer: begin only queues it
+    readBare(state);
+    canvas->end();
+    eng::Renderer::getInstance().execute();
+}
+BENCHMARK(BareCanvasReadBack)->Unit(benchmark::kMillisecond);
+
+void BareFrameReadBack(benchmark::State& state) {
+    eng::HeadlessHost host(frame());  // its framebuffer is bound as made
+    readBare(state);
+}
+BENCHMARK(BareFrameReadBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
