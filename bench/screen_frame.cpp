@@ -1,11 +1,18 @@
 // Frame cost of each built screen on the generated asset tree, headless, at the design size and at
-// 1920 x 1080: CPU time of one update and draw, waited for until the rasteriser has finished.
+// 1920 x 1080: one update and draw, waited for until the rasteriser has finished, every frame drawn.
+// "Time" is the wall time a frame takes, "CPU" the whole process's (the rasteriser's threads too).
+// `x_limit` is that CPU time over the CPU time of a frame that fills the same target once with one
+// opaque picture (the FillLimit line of the same size): 1.0 is the floor. `fill_x` counts the pixels
+// the frame's quads covered, in frames.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
+#include <ctime>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "GameApplication.h"
 #include "Scenes/FindCrabLayer.h"
@@ -15,8 +22,10 @@
 #include "input/Touch.h"
 #include "node/Scene.h"
 #include "host/HeadlessHost.h"
-#include "render/Renderer.h"
+#include "kit/GlHarness.h"
 #include "kit/TempDir.h"
+#include "render/Renderer.h"
+#include "sprite/Sprite.h"
 
 namespace {
 
@@ -45,53 +54,125 @@ void digByNight(eng::HeadlessHost& host) {
 
 // One line a screen; the busiest moment of each area is reached by its settle time.
 const Screen kScreens[] = {
+    {"loading_page", [](SceneManager& s) { s.gotoLoadingPage(); }, 0.5},
+    {"title", [](SceneManager& s) { s.gotoMainScene(); }, 2.0},
+    {"processing", [](SceneManager& s) { s.gotoLoading(); }, 1.5},
+    {"choose_person", [](SceneManager& s) { s.gotoChoosePerson(); }, 2.0},
     {"map", [](SceneManager& s) { s.gotoChooseMap(); }, 2.0},
-    {"eat_contest", [](SceneManager& s) { s.gotoBBQEatGame(); }, 4.0},
-    // Level 4 twenty seconds into play: pairs, middle obstacles, stars, bubbles, spray and sea.
-    {"gold_coast", [](SceneManager& s) { s.gotoGoldcoast(4); }, 28.0},
-    {"crab_digging", [](SceneManager& s) { s.gotoFindCrab(); }, 4.0, digByNight},
-    // Every piece of dirt down, the three rust canvases and the toys on the floor.
-    {"cleaning", [](SceneManager& s) { s.gotoCleanupLayer(); }, 2.0},
-    // Four bowls on the belt and hearts bursting as the untouched ones pass their machines.
-    {"syrup_conveyor", [](SceneManager& s) { s.gotoMakeCandyLayer(); }, 13.0},
     // The last level after its banner: both dinosaurs walking, five apples and the leafy border.
     {"maze", [](SceneManager& s) { s.gotoMaze(6); }, 7.0},
+    // Level 4 twenty seconds into play: pairs, middle obstacles, stars, bubbles, spray and sea.
+    {"gold_coast", [](SceneManager& s) { s.gotoGoldcoast(4); }, 28.0},
+    {"bbq_select", [](SceneManager& s) { s.gotoSelectBBQ(); }, 2.0},
+    {"bbq_wash", [](SceneManager& s) { s.gotoBBQWash(); }, 2.0},
+    {"bbq_cut", [](SceneManager& s) { s.gotoBBQCut(); }, 2.0},
+    {"bbq_skewer", [](SceneManager& s) { s.gotoBBQStri(); }, 2.0},
+    {"bbq_grill", [](SceneManager& s) { s.gotoBBQBarbeque(); }, 2.0},
+    {"eat_contest", [](SceneManager& s) { s.gotoBBQEatGame(); }, 4.0},
+    {"fish_jigsaw", [](SceneManager& s) { s.gotoPuzzle(); }, 2.0},
     // The lake at its fullest, just before the first fish get away.
     {"fishing", [](SceneManager& s) { s.gotoCatchFishLayer(); }, 10.5},
+    {"shell_beach", [](SceneManager& s) { s.gotoShellBeach(); }, 2.0},
+    {"crab_digging", [](SceneManager& s) { s.gotoFindCrab(); }, 4.0, digByNight},
+    {"candy_hunt", [](SceneManager& s) { s.gotoFindCandyLayer(); }, 2.0},
+    // Four bowls on the belt and hearts bursting as the untouched ones pass their machines.
+    {"syrup_conveyor", [](SceneManager& s) { s.gotoMakeCandyLayer(); }, 13.0},
+    // Every piece of dirt down, the three rust canvases and the toys on the floor.
+    {"cleaning", [](SceneManager& s) { s.gotoCleanupLayer(); }, 2.0},
+    {"candy_play", [](SceneManager& s) { s.gotoCandyPlayLayer(); }, 2.0},
 };
 
-void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int height) {
-    kit::TempDir data;
-    eng::HeadlessHost host({width, height, PRINCESS_ASSETS, data.path().string()});
-    GameApplication app;
-    if (!host.ready() || !host.start()) {
-        state.SkipWithError("the game could not start offscreen");
-        return;
-    }
-    host.advance(1.0);
-    screen.open(*SceneManager::getInstance());
-    host.advance(screen.settleSeconds);
-    if (screen.play) screen.play(host);
-    // The cost of drawing the moment, even where it stands still.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Process CPU ms a frame of the fill limit, by frame size, once its line has run.
+std::map<std::pair<int, int>, double>& limits() {
+    static std::map<std::pair<int, int>, double> measured;
+    return measured;
+}
+
+// Draws frames until the benchmark has enough; every frame drawn, each waited for.
+double cpuMsPerFrame(benchmark::State& state, eng::HeadlessHost& host) {
     eng::Renderer::getInstance().setSkipUnchangedFrames(false);
     // One frame outside the figure: the first drawn in full may still upload pictures.
     host.step();
     glFinish();
+    const double start = processCpuMs();
     for (auto _ : state) {
         host.step();
         glFinish();
     }
+    const double perFrame = (processCpuMs() - start) / static_cast<double>(state.iterations());
     eng::Renderer::getInstance().setSkipUnchangedFrames(true);
+    const double framePixels = static_cast<double>(host.context().width()) * host.context().height();
+    state.counters["fill_x"] = eng::Renderer::getInstance().lastFilledPixels() / framePixels;
+    return perFrame;
 }
 
+// The game started headless on a frame of its own, with fresh saved data.
+struct Game {
+    Game(int width, int height) : host({width, height, PRINCESS_ASSETS, data.path().string()}) {}
+    bool start(benchmark::State& state) {
+        if (host.ready() && host.start()) return true;
+        state.SkipWithError("the game could not start offscreen");
+        return false;
+    }
+    kit::TempDir data;
+    eng::HeadlessHost host;
+    GameApplication app;
+};
+
+// The floor: the game's frame filled once by one opaque picture the size of the scene.
+void FillLimit(benchmark::State& state, int width, int height) {
+    Game game(width, height);
+    if (!game.start(state)) return;
+    eng::HeadlessHost& host = game.host;
+    const eng::Size size = host.director().getSceneSize();
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    eng::RefPtr<eng::Texture2D> texture = eng::Texture2D::create(*kit::makePicture(w, h, [](int x, int y) {
+        return eng::Color4B{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255};
+    }));
+    eng::Sprite* picture = eng::Sprite::createWithTexture(texture.get());
+    picture->setPosition({size.width / 2, size.height / 2});
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(picture);
+    host.director().replaceScene(scene);
+    host.step(2);
+    limits()[{width, height}] = cpuMsPerFrame(state, host);
+}
+
+void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int height) {
+    Game game(width, height);
+    if (!game.start(state)) return;
+    eng::HeadlessHost& host = game.host;
+    host.advance(1.0);
+    screen.open(*SceneManager::getInstance());
+    host.advance(screen.settleSeconds);
+    if (screen.play) screen.play(host);
+    const double perFrame = cpuMsPerFrame(state, host);
+    auto limit = limits().find({width, height});
+    if (limit != limits().end()) state.counters["x_limit"] = perFrame / limit->second;
+}
+
+std::string sizeName(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
 const bool kRegistered = [] {
-    for (const Screen& screen : kScreens)
-        for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}})
-            benchmark::RegisterBenchmark(
-                (std::string("ScreenFrame/") + screen.name + "/" + std::to_string(w) + "x" + std::to_string(h)).c_str(),
-                [&screen, w, h](benchmark::State& state) { ScreenFrame(state, screen, w, h); })
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        benchmark::RegisterBenchmark(("FillLimit/" + sizeName(w, h)).c_str(),
+                                     [w, h](benchmark::State& state) { FillLimit(state, w, h); })
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->MinTime(1.0);
+        for (const Screen& screen : kScreens)
+            benchmark::RegisterBenchmark((std::string("ScreenFrame/") + screen.name + "/" + sizeName(w, h)).c_str(),
+                                         [&screen, w, h](benchmark::State& state) { ScreenFrame(state, screen, w, h); })
                 ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime()
                 ->MinTime(1.0);
+    }
     return true;
 }();
 

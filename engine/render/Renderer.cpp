@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "base/Log.h"
 #include "render/Image.h"
@@ -16,6 +18,8 @@ namespace {
 // 16-bit indices reach 65536 vertices: 16384 quads a draw call.
 constexpr std::size_t kQuadsPerCall = 16383;
 constexpr const char* kAlphaThresholdUniform = "u_alphaThreshold";
+// The first number of a state command's key.
+enum StateKind { kPushTarget = 1, kPopTarget, kClear, kClipStencil, kClipContent, kEndClip };
 
 }  // namespace
 
@@ -42,6 +46,11 @@ bool fullyOpaque(const SpriteQuad* quads, std::size_t count) {
     return true;
 }
 
+// Whether a fully transparent source leaves the target as it was under these factors.
+bool keepsTargetUnderNothing(BlendFunc blend) {
+    return blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE_MINUS_SRC_COLOR;
+}
+
 }  // namespace
 
 void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* texture, BlendFunc blend,
@@ -53,30 +62,51 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
     if (state == nullptr && !stencilProgram_ && texture->isOpaque() &&
         (blend == BlendFunc::premultiplied() || blend == BlendFunc::alphaBlended()) && fullyOpaque(quads, count))
         blend = BlendFunc::opaque();
-    ShaderProgram* program = state != nullptr ? state->getProgram() : nullptr;
-    std::vector<UniformValue> uniforms = state != nullptr ? state->getUniforms() : std::vector<UniformValue>{};
+    Command command;
+    command.texture = texture;
+    command.blend = blend;
+    command.program = state != nullptr ? state->getProgram() : nullptr;
+    if (state != nullptr) command.uniforms = state->getUniforms();
     if (stencilProgram_) {
-        program = stencilProgram_.get();
-        uniforms.clear();
-        if (stencilThreshold_ < 1) uniforms.push_back({kAlphaThresholdUniform, UniformValue::Kind::kFloat,
-                                                       {stencilThreshold_, 0, 0, 0}, 0, {}});
+        command.program = stencilProgram_;
+        command.uniforms.clear();
+        if (stencilThreshold_ < 1) command.uniforms.push_back({kAlphaThresholdUniform, UniformValue::Kind::kFloat,
+                                                               {stencilThreshold_, 0, 0, 0}, 0, {}});
     }
-    if (program == nullptr) program = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
-    std::vector<std::uint64_t> versions{texture->getContentVersion()};
-    for (const UniformValue& uniform : uniforms)
-        if (uniform.texture) versions.push_back(uniform.texture->getContentVersion());
+    // Only the sprite program is known to draw nothing where the texture is empty.
+    const bool cuttable = !command.program && texture->getInk() != nullptr && !queuedTargets_.empty() &&
+                          keepsTargetUnderNothing(blend);
+    if (!command.program) command.program = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
+    command.versions.push_back(texture->getContentVersion());
+    for (const UniformValue& uniform : command.uniforms)
+        if (uniform.texture) command.versions.push_back(uniform.texture->getContentVersion());
+    if (!cuttable) {
+        queueQuads(quads, count, std::move(command));
+        return;
+    }
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::optional<std::vector<PixelBox>> boxes = inkBoxes(quads[i], *texture->getInk(), queuedTargets_.back());
+        if (!boxes) continue;
+        if (whole < i) queueQuads(quads + whole, i - whole, command);
+        whole = i + 1;
+        if (boxes->empty()) continue;
+        Command cut = command;
+        cut.scissors = std::move(*boxes);
+        queueQuads(quads + i, 1, std::move(cut));
+    }
+    if (whole < count) queueQuads(quads + whole, count - whole, std::move(command));
+}
+
+void Renderer::queueQuads(const SpriteQuad* quads, std::size_t count, Command command) {
     Command* last = commands_.empty() ? nullptr : &commands_.back();
-    bool joins = last != nullptr && last->kind == Command::Kind::kQuads && last->texture.get() == texture &&
-                 last->versions == versions && last->program.get() == program && last->blend == blend &&
-                 last->uniforms.empty() && uniforms.empty();
+    bool joins = last != nullptr && last->kind == Command::Kind::kQuads && last->texture == command.texture &&
+                 last->versions == command.versions && last->program == command.program &&
+                 last->blend == command.blend && last->uniforms.empty() && command.uniforms.empty() &&
+                 last->scissors.empty() && command.scissors.empty();
     if (!joins) {
-        Command command;
-        command.texture = texture;
-        command.program = program;
-        command.uniforms = std::move(uniforms);
-        command.versions = std::move(versions);
-        command.blend = blend;
         command.firstQuad = quads_.size();
+        command.quadCount = 0;
         commands_.push_back(std::move(command));
     }
     quads_.insert(quads_.end(), quads, quads + count);
@@ -101,20 +131,21 @@ void Renderer::addStateCommand(std::function<void()> command, const StateKey& ke
 
 void Renderer::pushTarget(const RenderTarget& target) {
     // A frame that draws into a canvas changes the canvas even when its own commands repeat.
-    if (targetDepth_++ > 0) comparable_ = false;
+    if (!queuedTargets_.empty()) comparable_ = false;
+    queuedTargets_.push_back(target);
     addStateCommand([this, target] {
         targets_.push_back(target);
         applyTarget(target);
-    }, {1, static_cast<float>(target.framebuffer), static_cast<float>(target.x), static_cast<float>(target.y),
+    }, {kPushTarget, static_cast<float>(target.framebuffer), static_cast<float>(target.x), static_cast<float>(target.y),
         static_cast<float>(target.width), static_cast<float>(target.height), target.area.width, target.area.height});
 }
 
 void Renderer::popTarget() {
-    if (targetDepth_ > 0) --targetDepth_;
+    if (!queuedTargets_.empty()) queuedTargets_.pop_back();
     addStateCommand([this] {
         if (!targets_.empty()) targets_.pop_back();
         if (!targets_.empty()) applyTarget(targets_.back());
-    }, {2});
+    }, {kPopTarget});
 }
 
 void Renderer::clear(const Color4F& color) {
@@ -123,7 +154,7 @@ void Renderer::clear(const Color4F& color) {
         glStencilMask(0xFF);
         glClearStencil(0);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }, {3, color.r, color.g, color.b, color.a});
+    }, {kClear, color.r, color.g, color.b, color.a});
 }
 
 void Renderer::applyTarget(const RenderTarget& target) {
@@ -147,7 +178,7 @@ void Renderer::beginClipStencil(float alphaThreshold) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
         glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
-    }, {4, alphaThreshold});
+    }, {kClipStencil, alphaThreshold});
 }
 
 void Renderer::beginClipContent(bool inverted) {
@@ -156,7 +187,7 @@ void Renderer::beginClipContent(bool inverted) {
         if (!clips_.empty()) clips_.back().inverted = inverted;
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         applyClipTest();
-    }, {5, inverted ? 1.0f : 0.0f});
+    }, {kClipContent, inverted ? 1.0f : 0.0f});
 }
 
 void Renderer::endClip() {
@@ -164,7 +195,7 @@ void Renderer::endClip() {
     addStateCommand([this] {
         if (!clips_.empty()) clips_.pop_back();
         applyClipTest();
-    }, {6});
+    }, {kEndClip});
 }
 
 void Renderer::applyClipTest() {
@@ -199,6 +230,7 @@ bool Renderer::executeFrame() {
         commands_.clear();
         quads_.clear();
         lastDrawCalls_ = 0;
+        lastFilledPixels_ = 0;
         return false;
     }
     std::vector<Command> commands;
@@ -214,14 +246,75 @@ bool Renderer::executeFrame() {
 
 void Renderer::run(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads) {
     lastDrawCalls_ = 0;
-    for (const Command& command : commands) {
+    lastFilledPixels_ = 0;
+    const std::vector<std::size_t> hidden = hiddenQuads(commands, quads);
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        const Command& command = commands[c];
         if (command.kind != Command::Kind::kQuads) {
             command.custom();
             continue;
         }
-        for (std::size_t done = 0; done < command.quadCount; done += kQuadsPerCall)
+        for (std::size_t done = hidden[c]; done < command.quadCount; done += kQuadsPerCall)
             drawBatch(command, &quads[command.firstQuad + done], std::min(kQuadsPerCall, command.quadCount - done));
     }
+}
+
+namespace {
+
+// Convex, with every corner of `area` (origin at zero) inside or on its edges: then each pixel of
+// the target has its centre inside one of the quad's two triangles.
+bool coversArea(const SpriteQuad& q, const Size& area) {
+    const SpriteVertex* ring[4] = {&q.bl, &q.br, &q.tr, &q.tl};
+    auto cross = [](float ax, float ay, float bx, float by) { return static_cast<double>(ax) * by - static_cast<double>(ay) * bx; };
+    int turns = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SpriteVertex &a = *ring[i], &b = *ring[(i + 1) % 4], &c = *ring[(i + 2) % 4];
+        const double turn = cross(b.x - a.x, b.y - a.y, c.x - b.x, c.y - b.y);
+        turns += turn > 0 ? 1 : turn < 0 ? -1 : 0;
+    }
+    if (turns != 4 && turns != -4) return false;
+    const float corners[4][2] = {{0, 0}, {area.width, 0}, {0, area.height}, {area.width, area.height}};
+    for (const auto& p : corners)
+        for (int i = 0; i < 4; ++i) {
+            const SpriteVertex &a = *ring[i], &b = *ring[(i + 1) % 4];
+            if (cross(b.x - a.x, b.y - a.y, p[0] - a.x, p[1] - a.y) * turns < 0) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::size_t> Renderer::hiddenQuads(const std::vector<Command>& commands,
+                                               const std::vector<SpriteQuad>& quads) const {
+    std::vector<std::size_t> hidden(commands.size(), 0);
+    ShaderProgram* sprite = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
+    std::vector<Size> areas;
+    int clipDepth = 0;
+    // The run of commands drawn into one target with nothing between them but quads and clears.
+    std::size_t runStart = 0;
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        const Command& command = commands[c];
+        if (command.kind != Command::Kind::kQuads) {
+            const float kind = command.kind == Command::Kind::kState ? command.key[0] : 0;
+            if (kind == kPushTarget) areas.push_back({command.key[6], command.key[7]});
+            if (kind == kPopTarget && !areas.empty()) areas.pop_back();
+            if (kind == kClipStencil) ++clipDepth;
+            if (kind == kEndClip) --clipDepth;
+            if (kind != kClear) runStart = c + 1;
+            continue;
+        }
+        // Blending off and the sprite program: each pixel drawn is the picture's, whatever was there.
+        if (areas.empty() || clipDepth > 0 || command.blend != BlendFunc::opaque() || command.program.get() != sprite ||
+            !command.uniforms.empty() || !command.scissors.empty())
+            continue;
+        for (std::size_t q = command.quadCount; q-- > 0;) {
+            if (!coversArea(quads[command.firstQuad + q], areas.back())) continue;
+            for (std::size_t earlier = runStart; earlier < c; ++earlier) hidden[earlier] = commands[earlier].quadCount;
+            hidden[c] = q;
+            break;
+        }
+    }
+    return hidden;
 }
 
 namespace {
@@ -240,11 +333,41 @@ bool Renderer::sameAsLastFrame() const {
     return std::equal(commands_.begin(), commands_.end(), lastCommands_.begin(), [](const Command& a, const Command& b) {
         return a.kind == b.kind && a.texture == b.texture && a.program == b.program && a.versions == b.versions &&
                a.blend == b.blend && a.firstQuad == b.firstQuad && a.quadCount == b.quadCount && a.key == b.key &&
+               a.scissors == b.scissors &&
                std::equal(a.uniforms.begin(), a.uniforms.end(), b.uniforms.begin(), b.uniforms.end(), sameUniform);
     });
 }
 
+namespace {
+
+// The target pixels whose centres a box of points holds.
+PixelBox pixelsOf(const RenderTarget& target, float x0, float y0, float x1, float y1) {
+    if (target.area.width <= 0 || target.area.height <= 0) return {};
+    const float px = static_cast<float>(target.width) / target.area.width;
+    const float py = static_cast<float>(target.height) / target.area.height;
+    auto pixel = [](float at) { return std::isnan(at) ? 0 : static_cast<int>(std::clamp(std::round(at), -1e8f, 1e8f)); };
+    const int left = pixel(target.x + x0 * px), bottom = pixel(target.y + y0 * py);
+    return {left, bottom, pixel(target.x + x1 * px) - left, pixel(target.y + y1 * py) - bottom};
+}
+
+}  // namespace
+
+void Renderer::countFill(const Command& command, const SpriteQuad* quads, std::size_t count) {
+    if (targets_.empty()) return;
+    const RenderTarget& target = targets_.back();
+    const PixelBox viewport{target.x, target.y, target.width, target.height};
+    for (const SpriteQuad* q = quads; q != quads + count; ++q) {
+        const float xs[4] = {q->bl.x, q->br.x, q->tl.x, q->tr.x}, ys[4] = {q->bl.y, q->br.y, q->tl.y, q->tr.y};
+        const PixelBox box = overlap(pixelsOf(target, *std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                                              *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)),
+                                     viewport);
+        if (command.scissors.empty()) lastFilledPixels_ += box.area();
+        for (const PixelBox& scissor : command.scissors) lastFilledPixels_ += overlap(box, scissor).area();
+    }
+}
+
 void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count) {
+    countFill(command, quads, count);
     if (indices_.empty()) {
         indices_.reserve(kQuadsPerCall * 6);
         for (unsigned short i = 0; i < kQuadsPerCall; ++i) {
@@ -273,8 +396,18 @@ void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::s
     glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), &first->x);
     glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), &first->u);
     glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex), &first->color);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, indices_.data());
-    ++lastDrawCalls_;
+    if (command.scissors.empty()) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, indices_.data());
+        ++lastDrawCalls_;
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : command.scissors) {
+        glScissor(box.x, box.y, box.width, box.height);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, indices_.data());
+        ++lastDrawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::releaseGlResources() {
@@ -283,7 +416,7 @@ void Renderer::releaseGlResources() {
     lastCommands_.clear();
     lastQuads_.clear();
     lastFrameValid_ = false;
-    targetDepth_ = 0;
+    queuedTargets_.clear();
     comparable_ = true;
     targets_.clear();
     clips_.clear();

@@ -9,6 +9,7 @@
 #include "base/RefPtr.h"
 #include "math/Color.h"
 #include "render/BlendFunc.h"
+#include "render/InkBoxes.h"
 #include "render/ProgramState.h"
 #include "render/RenderTarget.h"
 #include "render/ShaderProgram.h"
@@ -20,6 +21,8 @@ namespace eng {
 // The drawing queue. Nodes submit commands while the scene is visited; the queue runs in call
 // order when the frame is drawn, or at once when asked (painting executes after every dab).
 // Quads with the same texture, program and blend factors that follow each other draw in one call.
+// Two cuts leave every frame's bytes as they were: what an opaque quad over the whole target hides
+// is not drawn, and a large quad of a picture with see-through texels is drawn only where it has ink.
 class Renderer {
 public:
     // The deepest clipping nesting: one stencil bit per level.
@@ -62,6 +65,9 @@ public:
     std::size_t queuedCommands() const { return commands_.size(); }
     // Draw calls made by the last execute (a batching measure).
     std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+    // Target pixels the quads of the last execute covered, a pixel once for each quad over it
+    // (a fill measure; a turned quad counts its box).
+    double lastFilledPixels() const { return lastFilledPixels_; }
     // Frees the renderer's GL objects before the context goes; the queue is dropped.
     void releaseGlResources();
 
@@ -78,6 +84,8 @@ private:
         std::vector<std::uint64_t> versions;
         BlendFunc blend;
         std::size_t firstQuad = 0, quadCount = 0;
+        // Drawn once through each box with the scissor test on; none = drawn whole.
+        std::vector<PixelBox> scissors;
         StateKey key{};
         std::function<void()> custom;
     };
@@ -88,16 +96,21 @@ private:
     Renderer() = default;
     Texture2D* whiteTexture();
     void addStateCommand(std::function<void()> command, const StateKey& key);
+    void queueQuads(const SpriteQuad* quads, std::size_t count, Command command);
+    // For each command, how many of its first quads a later opaque quad over the whole target hides.
+    std::vector<std::size_t> hiddenQuads(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads) const;
     void run(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads);
     bool sameAsLastFrame() const;
     // Draws `count` quads (at most one call's worth) with the command's state.
     void drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count);
+    void countFill(const Command& command, const SpriteQuad* quads, std::size_t count);
     void applyTarget(const RenderTarget& target);
     void applyClipTest();
 
     std::vector<Command> commands_;
     std::vector<SpriteQuad> quads_;
     std::size_t lastDrawCalls_ = 0;
+    double lastFilledPixels_ = 0;
     // The last frame drawn, to tell an unchanged frame.
     std::vector<Command> lastCommands_;
     std::vector<SpriteQuad> lastQuads_;
@@ -105,7 +118,7 @@ private:
     bool skipUnchanged_ = true;
     // Submission side.
     int clipDepth_ = 0;
-    int targetDepth_ = 0;
+    std::vector<RenderTarget> queuedTargets_;
     bool comparable_ = true;
     RefPtr<ShaderProgram> stencilProgram_;
     float stencilThreshold_ = 1;

@@ -21,7 +21,6 @@ std::vector<std::uint8_t> premultiplied(const Image& image) {
 }
 
 bool allTexelsOpaque(const Image& image) {
-    if (image.getBytesPerPixel() != 4) return true;
     const std::uint8_t* pixels = image.getData();
     for (std::size_t i = 3; i < image.getDataLength(); i += 4)
         if (pixels[i] != 255) return false;
@@ -32,14 +31,20 @@ bool allTexelsOpaque(const Image& image) {
 
 Texture2D* Texture2D::create(const Image& image) {
     auto* texture = new Texture2D();
-    bool ok = image.getBytesPerPixel() == 4
-                  ? texture->upload(image.getWidth(), image.getHeight(), 4, premultiplied(image).data())
-                  : texture->upload(image.getWidth(), image.getHeight(), 3, image.getData());
+    bool ok = false;
+    if (image.getBytesPerPixel() == 4) {
+        const std::vector<std::uint8_t> texels = premultiplied(image);
+        ok = texture->upload(image.getWidth(), image.getHeight(), 4, texels.data());
+        texture->opaque_ = allTexelsOpaque(image);
+        if (!texture->opaque_) texture->ink_ = InkRows::of(texels.data(), image.getWidth(), image.getHeight());
+    } else {
+        ok = texture->upload(image.getWidth(), image.getHeight(), 3, image.getData());
+        texture->opaque_ = true;
+    }
     if (!ok) {
         delete texture;
         return nullptr;
     }
-    texture->opaque_ = allTexelsOpaque(image);
     texture->autorelease();
     return texture;
 }

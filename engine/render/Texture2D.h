@@ -4,6 +4,7 @@
 
 #include "base/Ref.h"
 #include "math/Size.h"
+#include "render/InkRows.h"
 
 namespace eng {
 
@@ -26,6 +27,8 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
     // Every texel fully opaque (a JPEG, a PNG without a see-through pixel); never a canvas.
     bool isOpaque() const { return opaque_; }
+    // Where a picture with see-through texels shows anything; null when opaque or a canvas.
+    const InkRows* getInk() const { return ink_.height() > 0 ? &ink_ : nullptr; }
 
     // Linear sampling by default; nearest keeps pixels sharp when scaled.
     void setLinearSampling(bool linear);
@@ -45,6 +48,7 @@ private:
     int height_ = 0;
     bool linear_ = true;
     bool opaque_ = false;
+    InkRows ink_;
     std::uint64_t version_ = 0;
 };
 

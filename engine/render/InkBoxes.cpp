@@ -1,0 +1,133 @@
+#include "render/InkBoxes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+// Below this many pixels saved a quad stays whole and keeps batching with its neighbours.
+constexpr int kMinSavedPixels = 8192;
+// At most this many horizontal bands a quad, when its picture stands upright on the target.
+constexpr int kMaxBands = 8;
+
+// Target pixels of texel coordinates (s, t): origin + s * perS + t * perT.
+struct TexelToPixel {
+    double ox = 0, oy = 0, sx = 0, sy = 0, tx = 0, ty = 0;
+    double x(double s, double t) const { return ox + s * sx + t * tx; }
+    double y(double s, double t) const { return oy + s * sy + t * ty; }
+    bool upright() const { return sy == 0 && tx == 0; }
+};
+
+bool sameVertex(const SpriteVertex& a, float x, float y, float u, float v) {
+    constexpr float kSlack = 1e-3f, kUvSlack = 1e-6f;
+    return std::abs(a.x - x) <= kSlack && std::abs(a.y - y) <= kSlack && std::abs(a.u - u) <= kUvSlack &&
+           std::abs(a.v - v) <= kUvSlack;
+}
+
+// The quad as a picture rectangle: u along bottom-left to bottom-right, v along bottom-left to
+// top-left, the fourth corner where the other three put it.
+std::optional<TexelToPixel> texelToPixel(const SpriteQuad& q, const InkRows& ink, const RenderTarget& target) {
+    if (q.br.v != q.bl.v || q.tl.u != q.bl.u || q.br.u == q.bl.u || q.tl.v == q.bl.v) return std::nullopt;
+    if (!sameVertex(q.tr, q.br.x + q.tl.x - q.bl.x, q.br.y + q.tl.y - q.bl.y, q.br.u, q.tl.v)) return std::nullopt;
+    if (target.area.width <= 0 || target.area.height <= 0) return std::nullopt;
+    const double px = target.width / static_cast<double>(target.area.width);
+    const double py = target.height / static_cast<double>(target.area.height);
+    const double s0 = q.bl.u * static_cast<double>(ink.width()), s1 = q.br.u * static_cast<double>(ink.width());
+    const double t0 = q.bl.v * static_cast<double>(ink.height()), t1 = q.tl.v * static_cast<double>(ink.height());
+    TexelToPixel m;
+    m.sx = (q.br.x - q.bl.x) / (s1 - s0) * px;
+    m.sy = (q.br.y - q.bl.y) / (s1 - s0) * py;
+    m.tx = (q.tl.x - q.bl.x) / (t1 - t0) * px;
+    m.ty = (q.tl.y - q.bl.y) / (t1 - t0) * py;
+    m.ox = target.x + q.bl.x * px - s0 * m.sx - t0 * m.tx;
+    m.oy = target.y + q.bl.y * py - s0 * m.sy - t0 * m.ty;
+    for (double value : {m.ox, m.oy, m.sx, m.sy, m.tx, m.ty})
+        if (!std::isfinite(value)) return std::nullopt;
+    if (m.sx * m.ty - m.sy * m.tx == 0) return std::nullopt;
+    return m;
+}
+
+// Far past any target, near enough to stay an int.
+double bounded(double value) { return std::clamp(value, -1e8, 1e8); }
+
+// Whole pixels around the points, one pixel over on each side for rounding in the rasteriser.
+PixelBox around(std::initializer_list<std::pair<double, double>> points) {
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (auto [x, y] : points) {
+        x0 = std::min(x0, bounded(x)), y0 = std::min(y0, bounded(y));
+        x1 = std::max(x1, bounded(x)), y1 = std::max(y1, bounded(y));
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 1, bottom = static_cast<int>(std::floor(y0)) - 1;
+    return {left, bottom, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - bottom};
+}
+
+// The pixels of texel box [s0, s1] x [t0, t1].
+PixelBox pixelsOf(const TexelToPixel& m, double s0, double t0, double s1, double t1) {
+    return around({{m.x(s0, t0), m.y(s0, t0)}, {m.x(s1, t0), m.y(s1, t0)}, {m.x(s0, t1), m.y(s0, t1)},
+                   {m.x(s1, t1), m.y(s1, t1)}});
+}
+
+// A bilinear sample at texel coordinate c reads texels floor(c - 0.5) and the next; one texel
+// over on each side of an ink range holds every sample that can read it.
+double inkFrom(int begin) { return begin - 1.0; }
+double inkTo(int end) { return end + 1.0; }
+
+// Horizontal bands of `box`, each as wide as the ink its pixel rows can sample.
+std::vector<PixelBox> bands(const PixelBox& box, const TexelToPixel& m, const InkRows& ink, InkRows::Span columns) {
+    std::vector<PixelBox> out;
+    const int count = std::min(kMaxBands, box.height);
+    for (int i = 0; i < count; ++i) {
+        const int y0 = box.y + box.height * i / count, y1 = box.y + box.height * (i + 1) / count;
+        // The texel rows the band's pixel centres map to, two texels over for sampling and rounding.
+        const double ta = bounded((y0 - m.oy) / m.ty), tb = bounded((y1 - m.oy) / m.ty);
+        const InkRows::Span rows{static_cast<int>(std::floor(std::min(ta, tb))) - 2,
+                                 static_cast<int>(std::ceil(std::max(ta, tb))) + 2};
+        const InkRows::Span inked = ink.columnsWithInk(rows, columns);
+        if (inked.empty()) continue;
+        const PixelBox wide = pixelsOf(m, inkFrom(inked.begin), std::min(ta, tb), inkTo(inked.end), std::max(ta, tb));
+        PixelBox band = overlap({wide.x, y0, wide.width, y1 - y0}, box);
+        if (band.area() == 0) continue;
+        if (!out.empty() && out.back().x == band.x && out.back().width == band.width &&
+            out.back().y + out.back().height == band.y)
+            out.back().height += band.height;
+        else
+            out.push_back(band);
+    }
+    return out;
+}
+
+}  // namespace
+
+PixelBox overlap(const PixelBox& a, const PixelBox& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+std::optional<std::vector<PixelBox>> inkBoxes(const SpriteQuad& quad, const InkRows& ink, const RenderTarget& target) {
+    if (ink.width() <= 0 || ink.height() <= 0) return std::nullopt;
+    const std::optional<TexelToPixel> m = texelToPixel(quad, ink, target);
+    if (!m) return std::nullopt;
+    const double s0 = bounded(std::min(quad.bl.u, quad.br.u) * static_cast<double>(ink.width()));
+    const double s1 = bounded(std::max(quad.bl.u, quad.br.u) * static_cast<double>(ink.width()));
+    const double t0 = bounded(std::min(quad.bl.v, quad.tl.v) * static_cast<double>(ink.height()));
+    const double t1 = bounded(std::max(quad.bl.v, quad.tl.v) * static_cast<double>(ink.height()));
+    const PixelBox whole = overlap(pixelsOf(*m, s0, t0, s1, t1), {target.x, target.y, target.width, target.height});
+    // Texels the quad can sample, one over each side of the rectangle it shows.
+    const InkRows::Span columns{static_cast<int>(std::floor(s0)) - 1, static_cast<int>(std::ceil(s1)) + 1};
+    const InkRows::Span rows{static_cast<int>(std::floor(t0)) - 1, static_cast<int>(std::ceil(t1)) + 1};
+    const InkRows::Span inkRows = ink.rowsWithInk(rows, columns);
+    const InkRows::Span inkColumns = ink.columnsWithInk(inkRows, columns);
+    if (inkRows.empty() || inkColumns.empty() || whole.area() == 0) return std::vector<PixelBox>{};
+    const PixelBox inked = overlap(pixelsOf(*m, inkFrom(inkColumns.begin), inkFrom(inkRows.begin), inkTo(inkColumns.end),
+                                         inkTo(inkRows.end)),
+                                whole);
+    std::vector<PixelBox> boxes = m->upright() ? bands(inked, *m, ink, columns) : std::vector<PixelBox>{inked};
+    int drawn = 0;
+    for (const PixelBox& box : boxes) drawn += box.area();
+    if (whole.area() - drawn < kMinSavedPixels) return std::nullopt;
+    return boxes;
+}
+
+}  // namespace eng

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "kit/GlHarness.h"
+#include "render/InkRows.h"
+#include "render/ProgramCache.h"
+#include "render/ProgramState.h"
+#include "render/Renderer.h"
+#include "render/SpriteQuad.h"
+#include "sprite/RenderTexture.h"
+#include "sprite/TexturedQuad.h"
+
+namespace {
+
+using namespace kit::colors;
+using eng::AffineTransform;
+using eng::BlendFunc;
+using eng::Color4B;
+using eng::InkRows;
+using eng::Rect;
+using eng::Renderer;
+using eng::SpriteQuad;
+
+TEST(InkRowsTest, FindsTheRowsAndColumnsAPictureShowsAnythingIn) {
+    // 8 x 6: ink at (2..3, 1) and (5, 4); (6, 2) has colour but no alpha (an additive glow).
+    std::vector<std::uint8_t> texels(8 * 6 * 4, 0);
+    auto ink = [&](int x, int y, std::uint8_t r, std::uint8_t a) {
+        texels[static_cast<std::size_t>((y * 8 + x) * 4)] = r;
+        texels[static_cast<std::size_t>((y * 8 + x) * 4 + 3)] = a;
+    };
+    ink(2, 1, 9, 9), ink(3, 1, 9, 9), ink(5, 4, 0, 1), ink(6, 2, 40, 0);
+    const InkRows rows = InkRows::of(texels.data(), 8, 6);
+    struct Case {
+        InkRows::Span rows, columns, inkedRows, inkedColumns;
+    };
+    const Case cases[] = {
+        {{0, 6}, {0, 8}, {1, 5}, {2, 7}},
+        {{0, 2}, {0, 8}, {1, 2}, {2, 4}},
+        {{2, 6}, {0, 6}, {4, 5}, {5, 6}},
+        {{-3, 99}, {-3, 99}, {1, 5}, {2, 7}},
+        {{0, 6}, {4, 5}, {0, 0}, {0, 0}},
+        {{5, 6}, {0, 8}, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rows.begin << ".." << c.rows.end << " x " << c.columns.begin << ".."
+                                          << c.columns.end);
+        const InkRows::Span found = rows.rowsWithInk(c.rows, c.columns);
+        const InkRows::Span reach = rows.columnsWithInk(c.rows, c.columns);
+        EXPECT_EQ(found.empty(), c.inkedRows.empty());
+        if (!c.inkedRows.empty()) EXPECT_EQ(std::pair(found.begin, found.end), std::pair(c.inkedRows.begin, c.inkedRows.end));
+        EXPECT_EQ(reach.empty(), c.inkedColumns.empty());
+        if (!c.inkedColumns.empty())
+            EXPECT_EQ(std::pair(reach.begin, reach.end), std::pair(c.inkedColumns.begin, c.inkedColumns.end));
+    }
+}
+
+// A large picture that is mostly see-through: a soft disc near its top-left, a hard square in the
+// middle, a bar near its bottom, with a neighbouring frame of ink right of column 200 (as in a sheet of pictures).
+eng::Image* sparsePicture() {
+    return kit::makePicture(256, 256, [](int x, int y) {
+        if (x >= 200) return Color4B{0, 0, 200, 255};
+        const float d = std::hypot(static_cast<float>(x - 50), static_cast<float>(y - 40));
+        if (d < 22) return Color4B{250, 200, 10, static_cast<std::uint8_t>(d < 16 ? 255 : 255 - (d - 16) * 40)};
+        if (y >= 220 && y < 226 && x >= 120 && x < 190) return Color4B{20, 180, 60, 200};
+        if (y >= 100 && y < 130 && x >= 80 && x < 110) return Color4B{200, 30, 60, 255};
+        return Color4B{0, 0, 0, 0};
+    });
+}
+
+// A ground with detail everywhere, so any pixel drawn wrongly over it shows.
+void drawGround(eng::Texture2D* ground) {
+    SpriteQuad quad = SpriteQuad::make({0, 0, 320, 240}, AffineTransform::identity(), Color4B{255, 255, 255, 254});
+    Renderer::getInstance().drawQuads(&quad, 1, ground, BlendFunc::premultiplied());
+}
+
+class FillCutTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ready());
+        ground = eng::Texture2D::create(*kit::makePicture(320, 240, [](int x, int y) {
+            return Color4B{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                           static_cast<std::uint8_t>((x ^ y) * 3), 255};
+        }));
+        sparse = eng::Texture2D::create(*sparsePicture());
+        // The sprite program through a program state: drawn whole, the picture as it was before any cut.
+        whole = eng::ProgramState::create(eng::ProgramCache::getInstance().getProgram(eng::ProgramCache::kSpriteProgram));
+    }
+    std::vector<std::uint8_t> frameOf(const std::function<void()>& draw) {
+        gl.drawFrame(draw);
+        eng::RefPtr<eng::Image> image = gl.frame();
+        return {image->getData(), image->getData() + image->getDataLength()};
+    }
+    kit::GlHarness gl{320, 240};
+    eng::RefPtr<eng::Texture2D> ground, sparse;
+    eng::RefPtr<eng::ProgramState> whole;
+};
+
+TEST_F(FillCutTest, APictureDrawnOnlyWhereItHasInkGivesTheSameBytesAsDrawnWhole) {
+    struct Case {
+        const char* name;
+        AffineTransform world;
+        Rect texels;
+        BlendFunc blend;
+        bool flipped;
+    };
+    auto at = [](float x, float y, float degrees, float sx, float sy) {
+        return AffineTransform::translation(x, y) * AffineTransform::rotationClockwise(degrees) * AffineTransform::scaling(sx, sy);
+    };
+    const Case cases[] = {
+        {"in place", at(10, 5, 0, 1, 1), {0, 0, 200, 256}, BlendFunc::premultiplied(), false},
+        {"between pixels", at(10.37f, 4.61f, 0, 1, 1), {0, 0, 200, 256}, BlendFunc::premultiplied(), false},
+        {"scaled up", at(-30.2f, -60.7f, 0, 1.37f, 1.21f), {0, 0, 200, 256}, BlendFunc::premultiplied(), false},
+        {"magnified", at(-500.3f, -700.6f, 0, 7.3f, 6.1f), {0, 0, 200, 256}, BlendFunc::premultiplied(), false},
+        {"scaled down", at(40.5f, 20.25f, 0, 0.61f, 0.73f), {0, 0, 200, 256}, BlendFunc::premultiplied(), false},
+        {"mirrored", at(230.3f, 250.1f, 0, -1.1f, -0.9f), {0, 0, 200, 256}, BlendFunc::premultiplied(), false},
+        {"flipped texels", at(20.3f, 1.1f, 0, 1, 0.9f), {0, 0, 200, 256}, BlendFunc::premultiplied(), true},
+        {"turned", at(160.4f, -30.3f, 33, 1.05f, 0.95f), {0, 0, 200, 256}, BlendFunc::premultiplied(), false},
+        {"a frame of a sheet", at(3.5f, 2.5f, 0, 1.5f, 0.9f), {0, 0, 199.5f, 256}, BlendFunc::premultiplied(), false},
+        {"straight alpha", at(10.37f, 4.61f, 0, 1.2f, 1), {0, 0, 200, 256}, BlendFunc::alphaBlended(), false},
+        {"added", at(10.37f, 4.61f, 0, 1.2f, 1), {0, 0, 200, 256}, {GL_ONE, GL_ONE}, false},
+        {"multiplied", at(10.37f, 4.61f, 0, 1.2f, 1), {0, 0, 200, 256}, {GL_DST_COLOR, GL_ZERO}, false},
+        {"erased", at(10.37f, 4.61f, 0, 1.2f, 1), {0, 0, 200, 256}, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::TexCoords uv = eng::textureCoords(c.texels, sparse.get());
+        if (c.flipped) std::swap(uv.top, uv.bottom);
+        const SpriteQuad quad = SpriteQuad::make({eng::Vec2{}, c.texels.size}, c.world, Color4B{230, 240, 250, 250}, uv);
+        auto draw = [&](const eng::ProgramState* state) {
+            return frameOf([&] {
+                drawGround(ground.get());
+                Renderer::getInstance().drawQuads(&quad, 1, sparse.get(), c.blend, state);
+            });
+        };
+        const std::vector<std::uint8_t> reference = draw(whole.get());
+        EXPECT_TRUE(draw(nullptr) == reference);
+    }
+}
+
+TEST_F(FillCutTest, OnlyLargeEmptinessIsCutAwaySmallPicturesStillDrawTogether) {
+    eng::RefPtr<eng::Texture2D> empty = eng::Texture2D::create(*kit::makePicture(256, 256, kClear));
+    eng::RefPtr<eng::Texture2D> dot = eng::Texture2D::create(*kit::makePicture(40, 40, [](int x, int y) {
+        return x == 20 && y == 20 ? kRed : kClear;
+    }));
+    auto quadsOf = [](int count, float side) {
+        std::vector<SpriteQuad> quads;
+        for (int i = 0; i < count; ++i)
+            quads.push_back(SpriteQuad::make({i * 20.0f, i * 10.0f, side, side}, AffineTransform::identity(), kWhite));
+        return quads;
+    };
+    struct Case {
+        const char* name;
+        eng::Texture2D* texture;
+        std::vector<SpriteQuad> quads;
+        std::size_t calls;
+        bool orMore;  // bands: one call each
+    };
+    const Case cases[] = {
+        {"nothing to show", empty.get(), quadsOf(1, 256), 1, false},
+        {"a disc, a square and a bar apart", sparse.get(), quadsOf(1, 256), 4, true},
+        {"small pictures", dot.get(), quadsOf(12, 40), 2, false},
+        {"pictures large enough to cut", dot.get(), quadsOf(3, 120), 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gl.drawFrame([&] {
+            drawGround(ground.get());
+            Renderer::getInstance().drawQuads(c.quads.data(), c.quads.size(), c.texture, BlendFunc::premultiplied());
+        });
+        if (c.orMore) EXPECT_GE(Renderer::getInstance().lastDrawCalls(), c.calls);
+        else EXPECT_EQ(Renderer::getInstance().lastDrawCalls(), c.calls);
+    }
+}
+
+// Over the ground and two pictures: `cover`, then a red square on top of it all.
+class HiddenTest : public FillCutTest {
+public:
+    void SetUp() override {
+        FillCutTest::SetUp();
+        backdrop = eng::Texture2D::create(*kit::makePicture(320, 240, [](int x, int y) {
+            return Color4B{static_cast<std::uint8_t>(y), 90, static_cast<std::uint8_t>(x), 255};
+        }));
+        green = eng::Texture2D::create(*kit::makePicture(8, 8, kGreen));
+    }
+    std::vector<std::uint8_t> frame(bool under, const std::function<void()>& cover) {
+        return frameOf([&] {
+            if (under) {
+                drawGround(ground.get());
+                drawQuad({30, 30, 100, 80}, green.get(), Color4B{0, 200, 0, 200});
+            }
+            cover();
+            drawQuad({5, 5, 20, 20}, nullptr, kRed);
+        });
+    }
+    void drawQuad(const Rect& rect, eng::Texture2D* texture, Color4B color, const AffineTransform& world = {},
+                  const eng::ProgramState* state = nullptr) {
+        const SpriteQuad quad = SpriteQuad::make(rect, world, color);
+        Renderer::getInstance().drawQuads(&quad, 1, texture, BlendFunc::premultiplied(), state);
+    }
+    eng::RefPtr<eng::Texture2D> backdrop, green;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(HiddenTest&)> cover;
+};
+
+TEST_F(HiddenTest, WhatAnOpaquePictureOverTheWholeFrameHidesIsNotDrawn) {
+    const Case cases[] = {
+        {"the frame's size", [](HiddenTest& t) { t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), kWhite); }},
+        {"larger and turned", [](HiddenTest& t) {
+             t.drawQuad({-100, -100, 520, 440}, t.backdrop.get(), kWhite,
+                        AffineTransform::translation(160, 120) * AffineTransform::rotationClockwise(8) *
+                            AffineTransform::translation(-160, -120));
+         }},
+        {"a plain colour", [](HiddenTest& t) { t.drawQuad({0, 0, 320, 240}, nullptr, kBlue); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> alone = frame(false, [&] { c.cover(*this); });
+        const std::size_t callsAlone = Renderer::getInstance().lastDrawCalls();
+        const double filledAlone = Renderer::getInstance().lastFilledPixels();
+        EXPECT_TRUE(frame(true, [&] { c.cover(*this); }) == alone);
+        EXPECT_EQ(Renderer::getInstance().lastDrawCalls(), callsAlone);
+        EXPECT_EQ(Renderer::getInstance().lastFilledPixels(), filledAlone);
+    }
+}
+
+TEST_F(HiddenTest, NothingIsLeftOutUnlessTheCoverSurelyReplacesEveryPixel) {
+    // Ground, the green picture, the cover and the red square: four calls when nothing is left out.
+    eng::RefPtr<eng::RenderTexture> canvas = eng::RenderTexture::create(320, 240);
+    const Case cases[] = {
+        {"see-through", [](HiddenTest& t) { t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), Color4B{254, 254, 254, 254}); }},
+        {"a row short", [](HiddenTest& t) { t.drawQuad({0, 0, 320, 239}, t.backdrop.get(), kWhite); }},
+        {"turned off a corner", [](HiddenTest& t) {
+             t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), kWhite, AffineTransform::rotationClockwise(0.5f));
+         }},
+        {"its own program", [](HiddenTest& t) { t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), kWhite, {}, t.whole.get()); }},
+        {"after a command of its own", [](HiddenTest& t) {
+             Renderer::getInstance().addCommand([] {});
+             t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), kWhite);
+         }},
+        {"inside a clip", [](HiddenTest& t) {
+             Renderer::getInstance().beginClipStencil(1);
+             t.drawQuad({0, 0, 320, 240}, nullptr, kWhite);
+             Renderer::getInstance().beginClipContent(false);
+             t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), kWhite);
+             Renderer::getInstance().endClip();
+         }},
+        {"into a canvas", [&canvas](HiddenTest& t) {
+             canvas->begin();
+             t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), kWhite);
+             canvas->end();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame(true, [&] { c.cover(*this); });
+        EXPECT_GE(Renderer::getInstance().lastDrawCalls(), 4u);
+    }
+}
+
+}  // namespace
