@@ -73,7 +73,17 @@ PixelBox pixelsOf(const TexelToPixel& m, double s0, double t0, double s1, double
 double inkFrom(int begin) { return begin - 1.0; }
 double inkTo(int end) { return end + 1.0; }
 
-// Horizontal bands of `box`, each as wide as the ink its pixel rows can sample.
+// Joins `box` to the box of the band below it with the same columns, when there is one.
+void addBox(std::vector<PixelBox>& out, const PixelBox& box) {
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i].x == box.x && out[i].width == box.width && out[i].y + out[i].height == box.y) {
+            out[i].height += box.height;
+            return;
+        }
+    out.push_back(box);
+}
+
+// Horizontal bands of `box`, each cut to the runs of ink its pixel rows can sample.
 std::vector<PixelBox> bands(const PixelBox& box, const TexelToPixel& m, const InkRows& ink, InkRows::Span columns) {
     std::vector<PixelBox> out;
     const int count = std::min(kMaxBands, box.height);
@@ -83,16 +93,23 @@ std::vector<PixelBox> bands(const PixelBox& box, const TexelToPixel& m, const In
         const double ta = bounded((y0 - m.oy) / m.ty), tb = bounded((y1 - m.oy) / m.ty);
         const InkRows::Span rows{static_cast<int>(std::floor(std::min(ta, tb))) - 2,
                                  static_cast<int>(std::ceil(std::max(ta, tb))) + 2};
-        const InkRows::Span inked = ink.columnsWithInk(rows, columns);
-        if (inked.empty()) continue;
-        const PixelBox wide = pixelsOf(m, inkFrom(inked.begin), std::min(ta, tb), inkTo(inked.end), std::max(ta, tb));
-        PixelBox band = overlap({wide.x, y0, wide.width, y1 - y0}, box);
-        if (band.area() == 0) continue;
-        if (!out.empty() && out.back().x == band.x && out.back().width == band.width &&
-            out.back().y + out.back().height == band.y)
-            out.back().height += band.height;
-        else
-            out.push_back(band);
+        std::vector<PixelBox> parts;
+        for (const InkRows::Span& run : ink.columnsWithInk(rows, columns)) {
+            const PixelBox wide = pixelsOf(m, inkFrom(run.begin), std::min(ta, tb), inkTo(run.end), std::max(ta, tb));
+            const PixelBox part = overlap({wide.x, y0, wide.width, y1 - y0}, box);
+            if (part.area() > 0) parts.push_back(part);
+        }
+        // Left to right (a mirrored picture puts its runs the other way), touching ones as one:
+        // no pixel is drawn twice.
+        std::sort(parts.begin(), parts.end(), [](const PixelBox& a, const PixelBox& b) { return a.x < b.x; });
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            PixelBox part = parts[p];
+            while (p + 1 < parts.size() && parts[p + 1].x <= part.x + part.width) {
+                part.width = std::max(part.x + part.width, parts[p + 1].x + parts[p + 1].width) - part.x;
+                ++p;
+            }
+            addBox(out, part);
+        }
     }
     return out;
 }
@@ -118,11 +135,11 @@ std::optional<std::vector<PixelBox>> inkBoxes(const SpriteQuad& quad, const InkR
     const InkRows::Span columns{static_cast<int>(std::floor(s0)) - 1, static_cast<int>(std::ceil(s1)) + 1};
     const InkRows::Span rows{static_cast<int>(std::floor(t0)) - 1, static_cast<int>(std::ceil(t1)) + 1};
     const InkRows::Span inkRows = ink.rowsWithInk(rows, columns);
-    const InkRows::Span inkColumns = ink.columnsWithInk(inkRows, columns);
+    const std::vector<InkRows::Span> inkColumns = ink.columnsWithInk(inkRows, columns);
     if (inkRows.empty() || inkColumns.empty() || whole.area() == 0) return std::vector<PixelBox>{};
-    const PixelBox inked = overlap(pixelsOf(*m, inkFrom(inkColumns.begin), inkFrom(inkRows.begin), inkTo(inkColumns.end),
-                                         inkTo(inkRows.end)),
-                                whole);
+    const PixelBox inked = overlap(pixelsOf(*m, inkFrom(inkColumns.front().begin), inkFrom(inkRows.begin),
+                                            inkTo(inkColumns.back().end), inkTo(inkRows.end)),
+                                   whole);
     std::vector<PixelBox> boxes = m->upright() ? bands(inked, *m, ink, columns) : std::vector<PixelBox>{inked};
     int drawn = 0;
     for (const PixelBox& box : boxes) drawn += box.area();

@@ -24,36 +24,43 @@ using eng::Rect;
 using eng::Renderer;
 using eng::SpriteQuad;
 
-TEST(InkRowsTest, FindsTheRowsAndColumnsAPictureShowsAnythingIn) {
-    // 8 x 6: ink at (2..3, 1) and (5, 4); (6, 2) has colour but no alpha (an additive glow).
-    std::vector<std::uint8_t> texels(8 * 6 * 4, 0);
+TEST(InkRowsTest, FindsTheRunsOfColumnsAPictureShowsAnythingIn) {
+    // 100 x 6. Row 1: ink at 2..3 and 60 (a gap of 56: two runs). Row 2: colour but no alpha at
+    // 6 (an additive glow) and ink at 20 (a gap of 13: one run). Row 4: ink at 0, 33, 66, 99 (four
+    // runs: too many, one).
+    std::vector<std::uint8_t> texels(100 * 6 * 4, 0);
     auto ink = [&](int x, int y, std::uint8_t r, std::uint8_t a) {
-        texels[static_cast<std::size_t>((y * 8 + x) * 4)] = r;
-        texels[static_cast<std::size_t>((y * 8 + x) * 4 + 3)] = a;
+        texels[static_cast<std::size_t>((y * 100 + x) * 4)] = r;
+        texels[static_cast<std::size_t>((y * 100 + x) * 4 + 3)] = a;
     };
-    ink(2, 1, 9, 9), ink(3, 1, 9, 9), ink(5, 4, 0, 1), ink(6, 2, 40, 0);
-    const InkRows rows = InkRows::of(texels.data(), 8, 6);
+    ink(2, 1, 9, 9), ink(3, 1, 9, 9), ink(60, 1, 9, 9), ink(6, 2, 40, 0), ink(20, 2, 0, 1);
+    for (int x : {0, 33, 66, 99}) ink(x, 4, 1, 1);
+    const InkRows rows = InkRows::of(texels.data(), 100, 6);
+    using Runs = std::vector<InkRows::Span>;
     struct Case {
-        InkRows::Span rows, columns, inkedRows, inkedColumns;
+        InkRows::Span rows, columns, inkedRows;
+        Runs runs;
     };
     const Case cases[] = {
-        {{0, 6}, {0, 8}, {1, 5}, {2, 7}},
-        {{0, 2}, {0, 8}, {1, 2}, {2, 4}},
-        {{2, 6}, {0, 6}, {4, 5}, {5, 6}},
-        {{-3, 99}, {-3, 99}, {1, 5}, {2, 7}},
-        {{0, 6}, {4, 5}, {0, 0}, {0, 0}},
-        {{5, 6}, {0, 8}, {0, 0}, {0, 0}},
+        {{1, 2}, {0, 100}, {1, 2}, {{2, 4}, {60, 61}}},
+        {{1, 2}, {3, 50}, {1, 2}, {{3, 4}}},
+        {{2, 3}, {0, 100}, {2, 3}, {{6, 21}}},
+        {{1, 3}, {0, 100}, {1, 3}, {{2, 21}, {60, 61}}},
+        {{4, 5}, {0, 100}, {4, 5}, {{0, 100}}},
+        {{4, 5}, {30, 80}, {4, 5}, {{30, 80}}},
+        {{-3, 99}, {-3, 999}, {1, 5}, {{0, 100}}},
+        {{0, 4}, {25, 35}, {0, 0}, {}},
+        {{5, 6}, {0, 100}, {0, 0}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.rows.begin << ".." << c.rows.end << " x " << c.columns.begin << ".."
                                           << c.columns.end);
         const InkRows::Span found = rows.rowsWithInk(c.rows, c.columns);
-        const InkRows::Span reach = rows.columnsWithInk(c.rows, c.columns);
         EXPECT_EQ(found.empty(), c.inkedRows.empty());
-        if (!c.inkedRows.empty()) EXPECT_EQ(std::pair(found.begin, found.end), std::pair(c.inkedRows.begin, c.inkedRows.end));
-        EXPECT_EQ(reach.empty(), c.inkedColumns.empty());
-        if (!c.inkedColumns.empty())
-            EXPECT_EQ(std::pair(reach.begin, reach.end), std::pair(c.inkedColumns.begin, c.inkedColumns.end));
+        if (!c.inkedRows.empty()) {
+            EXPECT_EQ(found, c.inkedRows);
+        }
+        EXPECT_TRUE(rows.columnsWithInk(c.rows, c.columns) == c.runs);
     }
 }
 
@@ -145,6 +152,9 @@ TEST_F(FillCutTest, OnlyLargeEmptinessIsCutAwaySmallPicturesStillDrawTogether) {
     eng::RefPtr<eng::Texture2D> dot = eng::Texture2D::create(*kit::makePicture(40, 40, [](int x, int y) {
         return x == 20 && y == 20 ? kRed : kClear;
     }));
+    eng::RefPtr<eng::Texture2D> ring = eng::Texture2D::create(*kit::makePicture(230, 230, [](int x, int y) {
+        return std::min({x, y, 229 - x, 229 - y}) < 12 ? kGreen : kClear;
+    }));
     auto quadsOf = [](int count, float side) {
         std::vector<SpriteQuad> quads;
         for (int i = 0; i < count; ++i)
@@ -163,6 +173,7 @@ TEST_F(FillCutTest, OnlyLargeEmptinessIsCutAwaySmallPicturesStillDrawTogether) {
         {"a disc, a square and a bar apart", sparse.get(), quadsOf(1, 256), 4, true},
         {"small pictures", dot.get(), quadsOf(12, 40), 2, false},
         {"pictures large enough to cut", dot.get(), quadsOf(3, 120), 4, false},
+        {"a frame round a hole", ring.get(), quadsOf(1, 230), 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
