@@ -51,6 +51,17 @@ bool keepsTargetUnderNothing(BlendFunc blend) {
     return blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE_MINUS_SRC_COLOR;
 }
 
+// A quad of the sprite program that leaves every pixel as it was: no colour at all, or a straight
+// alpha of zero blended by it.
+bool invisible(const SpriteQuad& q, BlendFunc blend) {
+    const Color4B* colors[4] = {&q.bl.color, &q.br.color, &q.tl.color, &q.tr.color};
+    const bool noAlpha = std::all_of(colors, colors + 4, [](const Color4B* c) { return c->a == 0; });
+    if (!noAlpha) return false;
+    const bool noColor = std::all_of(colors, colors + 4, [](const Color4B* c) { return c->r == 0 && c->g == 0 && c->b == 0; });
+    if (noColor && keepsTargetUnderNothing(blend)) return true;
+    return blend.src == GL_SRC_ALPHA && (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE);
+}
+
 }  // namespace
 
 void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* texture, BlendFunc blend,
@@ -73,20 +84,28 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
         if (stencilThreshold_ < 1) command.uniforms.push_back({kAlphaThresholdUniform, UniformValue::Kind::kFloat,
                                                                {stencilThreshold_, 0, 0, 0}, 0, {}});
     }
-    // Only the sprite program is known to draw nothing where the texture is empty.
-    const bool cuttable = !command.program && texture->getInk() != nullptr && !queuedTargets_.empty() &&
-                          keepsTargetUnderNothing(blend);
+    // Only the sprite program is known to draw nothing where the texture is empty; a stencil mark
+    // may count every texel.
+    const bool mayBeInvisible = !stencilProgram_ && !command.program;
+    const bool cuttable = mayBeInvisible && keepsTargetUnderNothing(blend) && texture->getInk() != nullptr &&
+                          !queuedTargets_.empty();
     if (!command.program) command.program = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
     command.versions.push_back(texture->getContentVersion());
     for (const UniformValue& uniform : command.uniforms)
         if (uniform.texture) command.versions.push_back(uniform.texture->getContentVersion());
-    if (!cuttable) {
+    if (!cuttable && !mayBeInvisible) {
         queueQuads(quads, count, std::move(command));
         return;
     }
+    // Where each quad is drawn: nothing = whole, no box = not at all.
+    auto placeOf = [&](const SpriteQuad& quad) -> std::optional<std::vector<PixelBox>> {
+        if (mayBeInvisible && invisible(quad, blend)) return std::vector<PixelBox>{};
+        if (!cuttable) return std::nullopt;
+        return inkBoxes(quad, *texture->getInk(), queuedTargets_.back());
+    };
     std::size_t whole = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        std::optional<std::vector<PixelBox>> boxes = inkBoxes(quads[i], *texture->getInk(), queuedTargets_.back());
+        std::optional<std::vector<PixelBox>> boxes = placeOf(quads[i]);
         if (!boxes) continue;
         if (whole < i) queueQuads(quads + whole, i - whole, command);
         whole = i + 1;

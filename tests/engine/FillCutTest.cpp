@@ -186,6 +186,33 @@ TEST_F(FillCutTest, OnlyLargeEmptinessIsCutAwaySmallPicturesStillDrawTogether) {
     }
 }
 
+TEST_F(FillCutTest, AQuadThatChangesNoPixelIsNotDrawn) {
+    struct Case {
+        const char* name;
+        Color4B color;
+        BlendFunc blend;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"no colour", kClear, BlendFunc::premultiplied(), false},
+        {"no colour, added", kClear, {GL_ONE, GL_ONE}, false},
+        {"straight colour at no opacity", Color4B{255, 0, 0, 0}, BlendFunc::alphaBlended(), false},
+        {"a glow with no alpha", Color4B{255, 0, 0, 0}, BlendFunc::premultiplied(), true},
+        {"no colour replacing", kClear, BlendFunc::opaque(), true},
+        {"no colour multiplied", kClear, {GL_DST_COLOR, GL_ZERO}, true},
+        {"almost no opacity", Color4B{255, 0, 0, 1}, BlendFunc::alphaBlended(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpriteQuad quad = SpriteQuad::make({10, 10, 300, 220}, AffineTransform::identity(), c.color);
+        gl.drawFrame([&] {
+            drawGround(ground.get());
+            Renderer::getInstance().drawQuads(&quad, 1, nullptr, c.blend);
+        });
+        EXPECT_EQ(Renderer::getInstance().lastDrawCalls(), c.drawn ? 2u : 1u);
+    }
+}
+
 // Over the ground and two pictures: `cover`, then a red square on top of it all.
 class HiddenTest : public FillCutTest {
 public:
