@@ -13,11 +13,11 @@ read -r -a harnesses <<< "${FUZZ_ONLY:-plist settings shape_list cut_line bitmap
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target "${harnesses[@]/#/fuzz_}"
-# The generated tree of the normal build when there is one, else the fuzzing build's own.
+# The generated tree of the normal build, drawn first when it is not there.
 tree=build/assets
 if [ ! -d "$tree" ]; then
-  cmake --build build-fuzz -j "$jobs" --target assets
-  tree=build-fuzz/assets
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j "$jobs" --target assets
 fi
 
 # Files of the tree that seed each harness: "suffix folder..." (pictures only the small ones:
