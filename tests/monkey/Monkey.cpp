@@ -33,13 +33,13 @@ constexpr Point kButtons[] = {
 };
 
 // How often each gesture comes, out of the weights' sum.
-enum class Gesture { ButtonTap, Tap, Drag, Scribble, Tilt, Back, Away };
+enum class Gesture { ButtonTap, Mash, Tap, Drag, Scribble, Tilt, Back, Away };
 struct Weight {
     Gesture gesture;
     unsigned weight;
 };
 constexpr Weight kWeights[] = {
-    {Gesture::ButtonTap, 30}, {Gesture::Tap, 20}, {Gesture::Drag, 22}, {Gesture::Scribble, 12},
+    {Gesture::ButtonTap, 26}, {Gesture::Mash, 6}, {Gesture::Tap, 20}, {Gesture::Drag, 22}, {Gesture::Scribble, 12},
     {Gesture::Tilt, 6},       {Gesture::Back, 5}, {Gesture::Away, 5},
 };
 
@@ -52,6 +52,7 @@ public:
     void gesture() {
         switch (pickGesture()) {
         case Gesture::ButtonTap: tap(nearButton()); break;
+        case Gesture::Mash: mash(); break;
         case Gesture::Tap: tap(anywhere()); break;
         case Gesture::Drag: drag(); break;
         case Gesture::Scribble: scribble(); break;
@@ -100,6 +101,12 @@ private:
     }
 
     void tap(Point p) { line(2, "tap %.1f %.1f", p.x, p.y); }
+
+    // An impatient finger: the same button two to four times, no pause between.
+    void mash() {
+        const Point button = nearButton();
+        for (unsigned taps = 2 + below(3); taps > 0; --taps) tap(button);
+    }
 
     void drag() {
         const Point from = below(2) ? nearButton() : anywhere();
