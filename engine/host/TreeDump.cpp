@@ -9,18 +9,28 @@
 #include <typeinfo>
 
 #include "node/Node.h"
+#include "sprite/ProgressBar.h"
 
 namespace eng {
 namespace {
+
+// What a node shows beyond its place: a bar's fill.
+std::string stateOf(Node* node) {
+    auto* bar = dynamic_cast<ProgressBar*>(node);
+    if (!bar) return {};
+    char percent[32];
+    std::snprintf(percent, sizeof percent, " percent=%.2f", bar->getPercentage());
+    return percent;
+}
 
 void describeInto(Node* node, int depth, std::string& out) {
     const Vec2 position = node->getPosition();
     const Size& size = node->getContentSize();
     char numbers[160];
-    std::snprintf(numbers, sizeof numbers, " tag=%d pos=(%.2f,%.2f) size=(%.2f,%.2f) z=%d visible=%d opacity=%d\n",
+    std::snprintf(numbers, sizeof numbers, " tag=%d pos=(%.2f,%.2f) size=(%.2f,%.2f) z=%d visible=%d opacity=%d",
                   node->getTag(), position.x, position.y, size.width, size.height, node->getLocalZOrder(),
                   node->isVisible() ? 1 : 0, int(node->getOpacity()));
-    out += std::string(2 * depth, ' ') + TreeDump::className(*node) + " name=\"" + node->getName() + "\"" + numbers;
+    out += std::string(2 * depth, ' ') + TreeDump::className(*node) + " name=\"" + node->getName() + "\"" + numbers + stateOf(node) + "\n";
     for (Node* child : node->sortedChildren()) describeInto(child, depth + 1, out);
 }
 

@@ -13,6 +13,8 @@
 #include "input/KeyboardListener.h"
 #include "kit/TempDir.h"
 #include "node/Layer.h"
+#include "sprite/ProgressBar.h"
+#include "sprite/Sprite.h"
 #include "ui/PushButton.h"
 #include "ui/ScrollView.h"
 
@@ -201,6 +203,9 @@ TEST(TreeDump, OneNodeALineIndentedByDepthInDrawOrder) {
     stage.scene()->addChild(card, 4);
     stage.scene()->addChild(uitest::box(0, 0, 1, 1), -1);
     card->addChild(eng::PushButton::create(uitest::box(0, 0, 8, 6), nullptr, nullptr));
+    eng::ProgressBar* bar = eng::ProgressBar::create(eng::Sprite::create());
+    bar->setPercentage(15.4f);
+    stage.scene()->addChild(bar, 5);
 
     kit::TempDir dir;
     std::string path = (dir / "tree.txt").string(), error;
@@ -212,7 +217,8 @@ TEST(TreeDump, OneNodeALineIndentedByDepthInDrawOrder) {
               "  Node name=\"\" tag=-1 pos=(0.00,0.00) size=(1.00,1.00) z=-1 visible=1 opacity=255\n"
               "  Card name=\"model 1\" tag=3 pos=(1.50,-2.00) size=(10.00,20.00) z=4 visible=0 opacity=128\n"
               "    PushButton name=\"\" tag=-1 pos=(0.00,0.00) size=(8.00,6.00) z=0 visible=1 opacity=255\n"
-              "      Node name=\"\" tag=-1 pos=(4.00,3.00) size=(8.00,6.00) z=-1 visible=1 opacity=255\n");
+              "      Node name=\"\" tag=-1 pos=(4.00,3.00) size=(8.00,6.00) z=-1 visible=1 opacity=255\n"
+              "  ProgressBar name=\"\" tag=-1 pos=(0.00,0.00) size=(0.00,0.00) z=5 visible=1 opacity=255 percent=15.40\n");
 }
 
 }  // namespace

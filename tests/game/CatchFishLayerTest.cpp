@@ -291,12 +291,39 @@ TEST_F(CatchFishLayerTest, RestartAfterALossReplaysTheSameLevel) {
     EXPECT_EQ(lake->getFishInPlay().size(), before + 1) << "fish come again";
 }
 
-TEST_F(CatchFishLayerTest, ThePanelsNextGoesToTheMapWonOrLost) {
+TEST_F(CatchFishLayerTest, ThePanelsNextGoesToTheMapLost) {
     toFirstFish();
     escapeNow(5);
     stage.engine.advance(1.05);
     pressPanel(&GameFinishedLayer::getNextButton);
     EXPECT_TRUE(screens::fadingTo("ChooseMapLayer"));
+}
+
+TEST_F(CatchFishLayerTest, ThePanelsNextGoesToTheMapWon) {
+    toFirstFish();
+    while (lake->getLevel() <= 10) finishLevel();
+    ASSERT_EQ(panels(true), 1);
+    pressPanel(&GameFinishedLayer::getNextButton);
+    EXPECT_TRUE(screens::fadingTo("ChooseMapLayer"));
+}
+
+TEST_F(CatchFishLayerTest, ALevelUpDuringTheShockClearsTheElectricFishAndNoClearedFishReports) {
+    toFirstFish();
+    while (lake->getLevel() < 3) finishLevel();
+    Random::instance().queue(Stream::Unsigned32, {0, 0, 2});  // electric, from the left
+    Random::instance().queue(Stream::Unsigned32, plainFish());
+    stage.engine.advance(1.25 + 2.0);
+    ASSERT_GE(lake->getFishInPlay().size(), 2u);
+    eng::RefPtr<RunningFish> electric = lake->getFishInPlay()[0];  // held: the clearing removes it
+    ASSERT_EQ(electric->getKind(), 2);
+    stage.engine.tap(screens::centreOf(electric.get()));
+    finishLevel();
+    EXPECT_EQ(lake->getLevel(), 4);
+    EXPECT_EQ(electric->getParent(), nullptr) << "cleared with the lake";
+    stage.engine.advance(3.0);  // past the shock's 2.2 s
+    EXPECT_EQ(panels(false), 0) << "the shock's report never comes";
+    EXPECT_EQ(lake->getEscapeCount(), 0) << "cleared fish never get away";
+    EXPECT_EQ(lake->getLevel(), 4);
 }
 
 TEST_F(CatchFishLayerTest, PausedFishHoldWhileTheBoatRocks) {
