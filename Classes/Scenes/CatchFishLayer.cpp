@@ -283,8 +283,11 @@ void CatchFishLayer::endPlay() {
     clearLake();
 }
 
+// An electric fish that swam off never reported and is still listed, off the scene: an action
+// run on it would wait for good on the fish clock, and fish and clock would keep each other alive.
 void CatchFishLayer::clearLake() {
     for (const eng::RefPtr<RunningFish>& fish : fishInPlay) {
+        if (!fish->getParent()) continue;
         getEventDispatcher()->removeListenersForNode(fish.get());
         fish->stopAllActions();
         if (eng::ParticleSystem* burst = eng::ParticleSystem::create("13fishing/fishendPar.plist")) {

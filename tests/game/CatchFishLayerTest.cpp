@@ -8,6 +8,7 @@
 #include "Items/RunningFish.h"
 #include "ScreenProbes.h"
 #include "Scenes/CatchFishLayer.h"
+#include "action/ActionManager.h"
 #include "base/Random.h"
 #include "sprite/ProgressBar.h"
 
@@ -205,6 +206,20 @@ TEST_F(CatchFishLayerTest, AnElectricFishSwimmingOffIsNoEscapeButARisingFadeIs) 
     EXPECT_EQ(lake->getEscapeCount(), after) << "the electric fish swam off unreported";
     electric->release();
     rising->release();
+}
+
+TEST_F(CatchFishLayerTest, AnElectricFishThatSwamOffLeavesNothingOnTheFishClockAtTheLevelUp) {
+    toFirstFish();
+    while (lake->getLevel() < 3) finishLevel();
+    Random::instance().queue(Stream::Unsigned32, {0, 0, 2});
+    stage.engine.advance(1.25);
+    eng::RefPtr<RunningFish> electric = lake->getFishInPlay()[0];
+    ASSERT_EQ(electric->getKind(), 2);
+    stage.secondsUntil([&] { return electric->getParent() == nullptr; });
+    finishLevel();
+    EXPECT_EQ(lake->getLevel(), 4);
+    EXPECT_EQ(lake->getFishActionManager()->getNumberOfRunningActionsInTarget(electric.get()), 0u)
+        << "nothing waits on the clock for a fish off the scene";
 }
 
 TEST_F(CatchFishLayerTest, TappingTheElectricFishLosesAfterItsShowAndCatchesMeanwhileCount) {
