@@ -78,7 +78,7 @@ T* childOf(eng::Node* node) {
 CatchFishLayer* runningLake() { return childOf<CatchFishLayer>(eng::Director::instance().getRunningScene()); }
 
 // Plays replay lines through the desktop program's player, so the frames are the ones it plays.
-// Dumps land in the current folder, the run's scratch folder.
+// Dumps land in the current folder, the run's scratch folder; shots are passed over.
 class Player {
 public:
     explicit Player(eng::HeadlessHost& host)
