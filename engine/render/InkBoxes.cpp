@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/TexelToPixel.h"
+
 namespace eng {
 namespace {
 
@@ -10,43 +12,6 @@ namespace {
 constexpr int kMinSavedPixels = 8192;
 // At most this many horizontal bands a quad, when its picture stands upright on the target.
 constexpr int kMaxBands = 8;
-
-// Target pixels of texel coordinates (s, t): origin + s * perS + t * perT.
-struct TexelToPixel {
-    double ox = 0, oy = 0, sx = 0, sy = 0, tx = 0, ty = 0;
-    double x(double s, double t) const { return ox + s * sx + t * tx; }
-    double y(double s, double t) const { return oy + s * sy + t * ty; }
-    bool upright() const { return sy == 0 && tx == 0; }
-};
-
-bool sameVertex(const SpriteVertex& a, float x, float y, float u, float v) {
-    constexpr float kSlack = 1e-3f, kUvSlack = 1e-6f;
-    return std::abs(a.x - x) <= kSlack && std::abs(a.y - y) <= kSlack && std::abs(a.u - u) <= kUvSlack &&
-           std::abs(a.v - v) <= kUvSlack;
-}
-
-// The quad as a picture rectangle: u along bottom-left to bottom-right, v along bottom-left to
-// top-left, the fourth corner where the other three put it.
-std::optional<TexelToPixel> texelToPixel(const SpriteQuad& q, const InkRows& ink, const RenderTarget& target) {
-    if (q.br.v != q.bl.v || q.tl.u != q.bl.u || q.br.u == q.bl.u || q.tl.v == q.bl.v) return std::nullopt;
-    if (!sameVertex(q.tr, q.br.x + q.tl.x - q.bl.x, q.br.y + q.tl.y - q.bl.y, q.br.u, q.tl.v)) return std::nullopt;
-    if (target.area.width <= 0 || target.area.height <= 0) return std::nullopt;
-    const double px = target.width / static_cast<double>(target.area.width);
-    const double py = target.height / static_cast<double>(target.area.height);
-    const double s0 = q.bl.u * static_cast<double>(ink.width()), s1 = q.br.u * static_cast<double>(ink.width());
-    const double t0 = q.bl.v * static_cast<double>(ink.height()), t1 = q.tl.v * static_cast<double>(ink.height());
-    TexelToPixel m;
-    m.sx = (q.br.x - q.bl.x) / (s1 - s0) * px;
-    m.sy = (q.br.y - q.bl.y) / (s1 - s0) * py;
-    m.tx = (q.tl.x - q.bl.x) / (t1 - t0) * px;
-    m.ty = (q.tl.y - q.bl.y) / (t1 - t0) * py;
-    m.ox = target.x + q.bl.x * px - s0 * m.sx - t0 * m.tx;
-    m.oy = target.y + q.bl.y * py - s0 * m.sy - t0 * m.ty;
-    for (double value : {m.ox, m.oy, m.sx, m.sy, m.tx, m.ty})
-        if (!std::isfinite(value)) return std::nullopt;
-    if (m.sx * m.ty - m.sy * m.tx == 0) return std::nullopt;
-    return m;
-}
 
 // Far past any target, near enough to stay an int.
 double bounded(double value) { return std::clamp(value, -1e8, 1e8); }
@@ -124,7 +89,7 @@ PixelBox overlap(const PixelBox& a, const PixelBox& b) {
 
 std::optional<std::vector<PixelBox>> inkBoxes(const SpriteQuad& quad, const InkRows& ink, const RenderTarget& target) {
     if (ink.width() <= 0 || ink.height() <= 0) return std::nullopt;
-    const std::optional<TexelToPixel> m = texelToPixel(quad, ink, target);
+    const std::optional<TexelToPixel> m = texelToPixel(quad, ink.width(), ink.height(), target);
     if (!m) return std::nullopt;
     const double s0 = bounded(std::min(quad.bl.u, quad.br.u) * static_cast<double>(ink.width()));
     const double s1 = bounded(std::max(quad.bl.u, quad.br.u) * static_cast<double>(ink.width()));

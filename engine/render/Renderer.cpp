@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "base/Log.h"
+#include "render/BoxSubtract.h"
 #include "render/Image.h"
+#include "render/OpaqueCover.h"
 #include "render/ProgramCache.h"
 
 namespace eng {
@@ -267,14 +269,33 @@ void Renderer::run(const std::vector<Command>& commands, const std::vector<Sprit
     lastDrawCalls_ = 0;
     lastFilledPixels_ = 0;
     const std::vector<std::size_t> hidden = hiddenQuads(commands, quads);
+    const std::vector<Cut> cuts = coveredCuts(commands, quads, hidden);
+    std::size_t nextCut = 0;
     for (std::size_t c = 0; c < commands.size(); ++c) {
         const Command& command = commands[c];
         if (command.kind != Command::Kind::kQuads) {
             command.custom();
             continue;
         }
-        for (std::size_t done = hidden[c]; done < command.quadCount; done += kQuadsPerCall)
-            drawBatch(command, &quads[command.firstQuad + done], std::min(kQuadsPerCall, command.quadCount - done));
+        drawCommand(command, quads, hidden[c], cuts, nextCut);
+    }
+}
+
+void Renderer::drawCommand(const Command& command, const std::vector<SpriteQuad>& quads, std::size_t first,
+                           const std::vector<Cut>& cuts, std::size_t& nextCut) {
+    const std::size_t end = command.firstQuad + command.quadCount;
+    std::size_t done = command.firstQuad + first;
+    while (nextCut < cuts.size() && cuts[nextCut].quad < done) ++nextCut;
+    while (done < end) {
+        if (nextCut < cuts.size() && cuts[nextCut].quad == done) {
+            drawBatch(command, &quads[done], 1, cuts[nextCut++].scissors);
+            ++done;
+            continue;
+        }
+        const std::size_t upTo = nextCut < cuts.size() ? std::min(end, cuts[nextCut].quad) : end;
+        const std::size_t count = std::min(kQuadsPerCall, upTo - done);
+        drawBatch(command, &quads[done], count, command.scissors);
+        done += count;
     }
 }
 
@@ -338,6 +359,130 @@ std::vector<std::size_t> Renderer::hiddenQuads(const std::vector<Command>& comma
 
 namespace {
 
+// Below this many pixels left out a quad stays whole and keeps batching with its neighbours.
+constexpr int kMinCoveredPixels = 8192;
+// At most this many boxes a cut quad, one draw call each.
+constexpr std::size_t kMaxCutBoxes = 16;
+
+// A box of pixels that drawing the quad at `quad` (in the frame's quads) surely overwrites.
+struct Cover {
+    std::size_t quad = 0;
+    PixelBox box;
+};
+
+// Under these factors a source of full alpha gives exactly itself, whatever the target held.
+bool replacesUnderFullAlpha(BlendFunc blend) {
+    return blend == BlendFunc::opaque() || blend == BlendFunc::premultiplied() || blend == BlendFunc::alphaBlended();
+}
+
+RenderTarget targetOf(const std::array<float, 8>& key) {
+    return {static_cast<unsigned>(key[1]), static_cast<int>(key[2]), static_cast<int>(key[3]),
+            static_cast<int>(key[4]), static_cast<int>(key[5]), {key[6], key[7]}};
+}
+
+// Every pixel the quad can touch, one over on each side, within the target; none when it is nowhere.
+std::vector<PixelBox> outerPixels(const SpriteQuad& q, const RenderTarget& target) {
+    if (target.area.width <= 0 || target.area.height <= 0) return {};
+    const double px = target.width / static_cast<double>(target.area.width);
+    const double py = target.height / static_cast<double>(target.area.height);
+    const float xs[4] = {q.bl.x, q.br.x, q.tl.x, q.tr.x}, ys[4] = {q.bl.y, q.br.y, q.tl.y, q.tr.y};
+    if (!std::all_of(xs, xs + 4, [](float v) { return std::isfinite(v); }) ||
+        !std::all_of(ys, ys + 4, [](float v) { return std::isfinite(v); }))
+        return {};
+    auto pixel = [](double at) { return static_cast<int>(std::clamp(at, -1e8, 1e8)); };
+    const int left = pixel(std::floor(target.x + *std::min_element(xs, xs + 4) * px)) - 1;
+    const int bottom = pixel(std::floor(target.y + *std::min_element(ys, ys + 4) * py)) - 1;
+    const int right = pixel(std::ceil(target.x + *std::max_element(xs, xs + 4) * px)) + 1;
+    const int top = pixel(std::ceil(target.y + *std::max_element(ys, ys + 4) * py)) + 1;
+    const PixelBox box = overlap({left, bottom, right - left, top - bottom}, {target.x, target.y, target.width, target.height});
+    if (box.area() == 0) return {};
+    return {box};
+}
+
+long areaOf(const std::vector<PixelBox>& boxes) {
+    long area = 0;
+    for (const PixelBox& box : boxes) area += box.area();
+    return area;
+}
+
+// What is left of `boxes` once the covers of the quads drawn after `quad` are taken out; nothing
+// when too little goes to be worth a cut.
+std::optional<std::vector<PixelBox>> uncovered(std::vector<PixelBox> boxes, std::size_t quad,
+                                               const std::vector<Cover>& covers) {
+    const long before = areaOf(boxes);
+    auto later = std::upper_bound(covers.begin(), covers.end(), quad,
+                                  [](std::size_t at, const Cover& cover) { return at < cover.quad; });
+    for (; later != covers.end(); ++later) {
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return overlap(b, later->box).area() > 0; }))
+            continue;
+        std::vector<PixelBox> cut = subtract(boxes, later->box);
+        if (cut.size() <= kMaxCutBoxes) boxes = std::move(cut);
+    }
+    if (before - areaOf(boxes) < kMinCoveredPixels) return std::nullopt;
+    return boxes;
+}
+
+}  // namespace
+
+std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& commands,
+                                                 const std::vector<SpriteQuad>& quads,
+                                                 const std::vector<std::size_t>& hidden) const {
+    std::vector<Cut> cuts;
+    ShaderProgram* sprite = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
+    std::vector<RenderTarget> targets;
+    int clipDepth = 0;
+    bool marking = false;
+    // The run drawn into one target with no command of its own between: what may be cut, and by what.
+    std::vector<std::size_t> drawn;
+    std::vector<Cover> covers;
+    auto endRun = [&] {
+        if (covers.empty()) drawn.clear();
+        for (std::size_t c : drawn) {
+            const Command& command = commands[c];
+            for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
+                std::vector<PixelBox> boxes = command.scissors.empty() ? outerPixels(quads[q], targets.back()) : command.scissors;
+                if (boxes.empty()) continue;
+                if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), q, covers))
+                    cuts.push_back({q, std::move(*left)});
+            }
+        }
+        drawn.clear();
+        covers.clear();
+    };
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        const Command& command = commands[c];
+        if (command.kind != Command::Kind::kQuads) {
+            const int kind = command.kind == Command::Kind::kState ? static_cast<int>(command.key[0]) : 0;
+            if (kind == 0 || kind == kPushTarget || kind == kPopTarget) endRun();
+            if (kind == kPushTarget) targets.push_back(targetOf(command.key));
+            if (kind == kPopTarget && !targets.empty()) targets.pop_back();
+            if (kind == kClipStencil) ++clipDepth, marking = true;
+            if (kind == kClipContent) marking = false;
+            if (kind == kEndClip) --clipDepth, marking = false;
+            continue;
+        }
+        if (targets.empty()) continue;
+        // A stencil mark draws no colour: it is never cut.
+        if (!marking) drawn.push_back(c);
+        // The sprite program at full alpha under such a blend: each opaque sample replaces the pixel.
+        if (clipDepth > 0 || !replacesUnderFullAlpha(command.blend) || command.program.get() != sprite ||
+            !command.uniforms.empty())
+            continue;
+        for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
+            if (!fullyOpaque(&quads[q], 1)) continue;
+            for (const PixelBox& box : opaqueCover(quads[q], command.texture->getOpaqueBoxes(), targets.back())) {
+                if (command.scissors.empty()) covers.push_back({q, box});
+                for (const PixelBox& scissor : command.scissors)
+                    if (overlap(box, scissor).area() > 0) covers.push_back({q, overlap(box, scissor)});
+            }
+        }
+    }
+    endRun();
+    return cuts;
+}
+
+namespace {
+
 bool sameUniform(const UniformValue& a, const UniformValue& b) {
     return a.name == b.name && a.kind == b.kind && std::equal(std::begin(a.values), std::end(a.values), b.values) &&
            a.integer == b.integer && a.texture == b.texture;
@@ -371,7 +516,7 @@ PixelBox pixelsOf(const RenderTarget& target, float x0, float y0, float x1, floa
 
 }  // namespace
 
-void Renderer::countFill(const Command& command, const SpriteQuad* quads, std::size_t count) {
+void Renderer::countFill(const std::vector<PixelBox>& scissors, const SpriteQuad* quads, std::size_t count) {
     if (targets_.empty()) return;
     const RenderTarget& target = targets_.back();
     const PixelBox viewport{target.x, target.y, target.width, target.height};
@@ -380,13 +525,14 @@ void Renderer::countFill(const Command& command, const SpriteQuad* quads, std::s
         const PixelBox box = overlap(pixelsOf(target, *std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
                                               *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)),
                                      viewport);
-        if (command.scissors.empty()) lastFilledPixels_ += box.area();
-        for (const PixelBox& scissor : command.scissors) lastFilledPixels_ += overlap(box, scissor).area();
+        if (scissors.empty()) lastFilledPixels_ += box.area();
+        for (const PixelBox& scissor : scissors) lastFilledPixels_ += overlap(box, scissor).area();
     }
 }
 
-void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count) {
-    countFill(command, quads, count);
+void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count,
+                         const std::vector<PixelBox>& scissors) {
+    countFill(scissors, quads, count);
     if (indices_.empty()) {
         indices_.reserve(kQuadsPerCall * 6);
         for (unsigned short i = 0; i < kQuadsPerCall; ++i) {
@@ -415,13 +561,13 @@ void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::s
     glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), &first->x);
     glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), &first->u);
     glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex), &first->color);
-    if (command.scissors.empty()) {
+    if (scissors.empty()) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, indices_.data());
         ++lastDrawCalls_;
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    for (const PixelBox& box : command.scissors) {
+    for (const PixelBox& box : scissors) {
         glScissor(box.x, box.y, box.width, box.height);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, indices_.data());
         ++lastDrawCalls_;

@@ -21,8 +21,9 @@ namespace eng {
 // The drawing queue. Nodes submit commands while the scene is visited; the queue runs in call
 // order when the frame is drawn, or at once when asked (painting executes after every dab).
 // Quads with the same texture, program and blend factors that follow each other draw in one call.
-// Two cuts leave every frame's bytes as they were: what an opaque quad over the whole target hides
-// is not drawn, and a large quad of a picture with see-through texels is drawn only where it has ink.
+// Cuts that leave every frame's bytes as they were: what an opaque quad over the whole target hides
+// is not drawn, a large quad of a picture with see-through texels is drawn only where it has ink,
+// and where a later quad surely overwrites part of an earlier one, that part is not drawn.
 class Renderer {
 public:
     // The deepest clipping nesting: one stencil bit per level.
@@ -99,11 +100,23 @@ private:
     void queueQuads(const SpriteQuad* quads, std::size_t count, Command command);
     // For each command, how many of its first quads a later opaque quad over the whole target hides.
     std::vector<std::size_t> hiddenQuads(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads) const;
+    // A quad partly hidden by later opaque ones, drawn only through `scissors`.
+    struct Cut {
+        std::size_t quad = 0;  // in the frame's quads
+        std::vector<PixelBox> scissors;
+    };
+    // The quads worth drawing only where no later opaque quad of their run overwrites them, in order.
+    std::vector<Cut> coveredCuts(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads,
+                                 const std::vector<std::size_t>& hidden) const;
     void run(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads);
+    // Draws the command's quads from `first` on, each cut one alone through its boxes.
+    void drawCommand(const Command& command, const std::vector<SpriteQuad>& quads, std::size_t first,
+                     const std::vector<Cut>& cuts, std::size_t& nextCut);
     bool sameAsLastFrame() const;
     // Draws `count` quads (at most one call's worth) with the command's state.
-    void drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count);
-    void countFill(const Command& command, const SpriteQuad* quads, std::size_t count);
+    void drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count,
+                   const std::vector<PixelBox>& scissors);
+    void countFill(const std::vector<PixelBox>& scissors, const SpriteQuad* quads, std::size_t count);
     void applyTarget(const RenderTarget& target);
     void applyClipTest();
 

@@ -36,11 +36,15 @@ Texture2D* Texture2D::create(const Image& image) {
         const std::vector<std::uint8_t> texels = premultiplied(image);
         ok = texture->upload(image.getWidth(), image.getHeight(), 4, texels.data());
         texture->opaque_ = allTexelsOpaque(image);
-        if (!texture->opaque_) texture->ink_ = InkRows::of(texels.data(), image.getWidth(), image.getHeight());
+        if (!texture->opaque_) {
+            texture->ink_ = InkRows::of(texels.data(), image.getWidth(), image.getHeight());
+            texture->opaqueBoxes_ = OpaqueBoxes::of(texels.data(), image.getWidth(), image.getHeight());
+        }
     } else {
         ok = texture->upload(image.getWidth(), image.getHeight(), 3, image.getData());
         texture->opaque_ = true;
     }
+    if (texture->opaque_) texture->opaqueBoxes_ = OpaqueBoxes::whole(image.getWidth(), image.getHeight());
     if (!ok) {
         delete texture;
         return nullptr;

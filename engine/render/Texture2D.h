@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "math/Size.h"
 #include "render/InkRows.h"
+#include "render/OpaqueBoxes.h"
 
 namespace eng {
 
@@ -29,6 +30,8 @@ public:
     bool isOpaque() const { return opaque_; }
     // Where a picture with see-through texels shows anything; null when opaque or a canvas.
     const InkRows* getInk() const { return ink_.height() > 0 ? &ink_ : nullptr; }
+    // Where the picture surely hides what is under it; none for a canvas.
+    const OpaqueBoxes& getOpaqueBoxes() const { return opaqueBoxes_; }
 
     // Linear sampling by default; nearest keeps pixels sharp when scaled.
     void setLinearSampling(bool linear);
@@ -49,6 +52,7 @@ private:
     bool linear_ = true;
     bool opaque_ = false;
     InkRows ink_;
+    OpaqueBoxes opaqueBoxes_;
     std::uint64_t version_ = 0;
 };
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 
 #include "kit/GlHarness.h"
+#include "render/BoxSubtract.h"
 #include "render/InkRows.h"
+#include "render/OpaqueBoxes.h"
 #include "render/ProgramCache.h"
 #include "render/ProgramState.h"
 #include "render/Renderer.h"
@@ -20,6 +23,8 @@ using eng::AffineTransform;
 using eng::BlendFunc;
 using eng::Color4B;
 using eng::InkRows;
+using eng::OpaqueBoxes;
+using eng::PixelBox;
 using eng::Rect;
 using eng::Renderer;
 using eng::SpriteQuad;
@@ -298,6 +303,174 @@ TEST_F(HiddenTest, NothingIsLeftOutUnlessTheCoverSurelyReplacesEveryPixel) {
         SCOPED_TRACE(c.name);
         frame(true, [&] { c.cover(*this); });
         EXPECT_GE(Renderer::getInstance().lastDrawCalls(), 4u);
+    }
+}
+
+TEST(OpaqueBoxesTest, KeepsTheLargestRectanglesOfFullAlphaApart) {
+    // 80 x 60: full alpha over [10, 70) x [5, 45) but for a notch of alpha 254 at (40, 5), and a
+    // strip of full alpha [0, 80) x [46, 60) below a row of alpha 254. What is left of the top row
+    // is too small to keep.
+    std::vector<std::uint8_t> texels(80 * 60 * 4, 0);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const bool full = (x >= 10 && x < 70 && y >= 5 && y < 45 && !(x == 40 && y == 5)) || y >= 46;
+            texels[static_cast<std::size_t>((y * 80 + x) * 4 + 3)] = full ? 255 : y == 45 || x == 40 ? 254 : 0;
+        }
+    const OpaqueBoxes opaque = OpaqueBoxes::of(texels.data(), 80, 60);
+    const std::vector<OpaqueBoxes::Box> expected = {{10, 6, 70, 45}, {0, 46, 80, 60}};
+    EXPECT_TRUE(opaque.boxes() == expected);
+    const std::vector<OpaqueBoxes::Box> all = {{0, 0, 80, 60}};
+    EXPECT_TRUE(OpaqueBoxes::whole(80, 60).boxes() == all);
+    std::vector<std::uint8_t> soft(80 * 60 * 4, 254);
+    EXPECT_TRUE(OpaqueBoxes::of(soft.data(), 80, 60).boxes().empty());
+}
+
+TEST(BoxSubtractTest, LeavesThePixelsOutsideTheHoleOnceEach) {
+    struct Case {
+        const char* name;
+        PixelBox hole;
+        std::vector<PixelBox> left;
+    };
+    const Case cases[] = {
+        {"inside", {20, 30, 10, 10}, {{10, 10, 50, 20}, {10, 40, 50, 20}, {10, 30, 10, 10}, {30, 30, 30, 10}}},
+        {"over a side", {0, 0, 30, 100}, {{30, 10, 30, 50}}},
+        {"all of it", {0, 0, 100, 100}, {}},
+        {"apart", {70, 10, 5, 5}, {{10, 10, 50, 50}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(eng::subtract({{10, 10, 50, 50}}, c.hole) == c.left);
+    }
+}
+
+// A card: see-through round its edge, a soft rim, then full alpha inside (as a pop-up's panel).
+eng::Image* cardPicture(int width, int height) {
+    return kit::makePicture(width, height, [=](int x, int y) {
+        const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
+        if (edge < 6) return kClear;
+        const auto shade = static_cast<std::uint8_t>(40 + (x * 3 + y * 5) % 200);
+        if (edge < 10) {
+            const auto a = static_cast<std::uint8_t>(60 * (edge - 5));
+            return Color4B{static_cast<std::uint8_t>(shade * a / 255), 0, a, a};
+        }
+        return Color4B{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
+    });
+}
+
+// The ground, a half-clear picture and a sparse one under a card: every layer is worth cutting.
+class OcclusionCutTest : public FillCutTest {
+public:
+    void SetUp() override {
+        FillCutTest::SetUp();
+        veil = eng::Texture2D::create(*kit::makePicture(8, 8, Color4B{0, 200, 0, 200}));
+        corners = eng::Texture2D::create(*kit::makePicture(256, 200, [](int x, int y) {
+            if (y < 60 && x < 60) return Color4B{200, 30, 60, 250};
+            if (y > 150 && x > 180) return Color4B{20, 30, 160, 160};
+            return kClear;
+        }));
+        card = eng::Texture2D::create(*cardPicture(200, 150));
+    }
+    // Draws the layers, then `cover`; `apart` puts a command of its own between them, so nothing is cut.
+    std::vector<std::uint8_t> frame(bool apart, const std::function<void()>& cover) {
+        return frameOf([&] {
+            drawGround(ground.get());
+            draw({40, 30, 240, 170}, veil.get(), kWhite);
+            draw({20, 20, 256, 200}, corners.get(), kWhite);
+            if (apart) Renderer::getInstance().addCommand([] {});
+            cover();
+        });
+    }
+    static void draw(const Rect& rect, eng::Texture2D* texture, Color4B color, const AffineTransform& world = {},
+                     BlendFunc blend = BlendFunc::premultiplied(), const eng::TexCoords& uv = {}) {
+        const SpriteQuad quad = SpriteQuad::make(rect, world, color, uv);
+        Renderer::getInstance().drawQuads(&quad, 1, texture, blend);
+    }
+    eng::RefPtr<eng::Texture2D> veil, corners, card;
+};
+
+AffineTransform placed(float x, float y, float degrees, float sx, float sy) {
+    return AffineTransform::translation(x, y) * AffineTransform::rotationClockwise(degrees) * AffineTransform::scaling(sx, sy);
+}
+
+struct Cover {
+    const char* name;
+    std::function<void(OcclusionCutTest&)> draw;
+    bool cuts;
+};
+
+TEST_F(OcclusionCutTest, WhatALaterOpaquePartOverwritesIsNotDrawnAndTheBytesStayTheSame) {
+    // Two cards side by side in one picture: the right one is a frame whose full alpha runs to its edge.
+    eng::RefPtr<eng::Texture2D> sheet = eng::Texture2D::create(*kit::makePicture(300, 150, [](int x, int y) {
+        return x < 150 ? Color4B{0, 0, 0, 0} : Color4B{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 30, 255};
+    }));
+    const Cover covers[] = {
+        {"in place", [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(60, 40, 0, 1, 1)); }, true},
+        {"between pixels",
+         [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(60.37f, 40.61f, 0, 1, 1)); }, true},
+        {"mirrored",
+         [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(270.3f, 200.2f, 0, -1.1f, -0.9f)); }, true},
+        {"scaled up",
+         [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(-20.6f, -30.3f, 0, 1.63f, 1.41f)); }, true},
+        {"magnified",
+         [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(-20.3f, -40.7f, 0, 7.3f, 6.1f)); }, true},
+        {"scaled down",
+         [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(30.5f, 20.25f, 0, 0.87f, 0.93f)); }, true},
+        {"tinted, straight alpha", [](OcclusionCutTest& t) {
+             t.draw({0, 0, 200, 150}, t.card.get(), Color4B{200, 180, 90, 255}, placed(60.2f, 40.8f, 0, 1, 1), BlendFunc::alphaBlended());
+         }, true},
+        {"a frame of a sheet", [sheet](OcclusionCutTest& t) {
+             t.draw({0, 0, 140, 150}, sheet.get(), kWhite, placed(80.5f, 45.5f, 0, 1.2f, 1),
+                    BlendFunc::premultiplied(), eng::textureCoords({150, 0, 140, 150}, sheet.get()));
+         }, true},
+        {"a plain colour", [](OcclusionCutTest& t) { t.draw({50, 40, 200, 150}, nullptr, kBlue); }, true},
+        {"added", [](OcclusionCutTest& t) {
+             t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(60, 40, 0, 1, 1), {GL_ONE, GL_ONE});
+         }, false},
+        {"at alpha 254",
+         [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), Color4B{255, 255, 255, 254}, placed(60, 40, 0, 1, 1)); },
+         false},
+        {"turned", [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(60, 40, 4, 1, 1)); }, false},
+        {"inside a clip", [](OcclusionCutTest& t) {
+             Renderer::getInstance().beginClipStencil(1);
+             t.draw({0, 0, 320, 240}, nullptr, kWhite);
+             Renderer::getInstance().beginClipContent(false);
+             t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(60, 40, 0, 1, 1));
+             Renderer::getInstance().endClip();
+         }, false},
+    };
+    for (const Cover& c : covers) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> whole = frame(true, [&] { c.draw(*this); });
+        const double filledWhole = Renderer::getInstance().lastFilledPixels();
+        EXPECT_TRUE(frame(false, [&] { c.draw(*this); }) == whole);
+        const double filled = Renderer::getInstance().lastFilledPixels();
+        if (c.cuts) {
+            EXPECT_LT(filled, filledWhole - 8192);
+        } else {
+            EXPECT_EQ(filled, filledWhole);
+        }
+    }
+}
+
+TEST_F(OcclusionCutTest, EachLayerIsDrawnRoundTheCardOnlyWhenThatSavesEnough) {
+    // The card's full alpha covers 180 x 130 pixels: the ground and the veil are cut round it (four
+    // boxes each), the corner picture's ink lies in two corners the card meets too little.
+    struct Case {
+        const char* name;
+        Rect card;
+        std::size_t moreCalls;
+    };
+    const Case cases[] = {
+        {"over the middle", {60, 40, 200, 150}, 3 + 3},
+        {"too small to cut round", {60, 40, 100, 90}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame(true, [&] { draw(c.card, card.get(), kWhite); });
+        // The command between the layers and the card is one more call.
+        const std::size_t callsWhole = Renderer::getInstance().lastDrawCalls();
+        frame(false, [&] { draw(c.card, card.get(), kWhite); });
+        EXPECT_EQ(Renderer::getInstance().lastDrawCalls(), callsWhole + c.moreCalls);
     }
 }
 
