@@ -3,7 +3,8 @@
 // "Time" is the wall time a frame takes, "CPU" the whole process's (the rasteriser's threads too).
 // `x_limit` is that CPU time over the CPU time of a frame that fills the same target once with one
 // opaque picture (the FillLimit line of the same size): 1.0 is the floor. `fill_x` counts the pixels
-// the frame's quads covered, in frames.
+// a frame's quads covered, in frames, on average. Each line plays the same kFrames frames from its
+// settled moment, so that a pop-up closing or a timer firing falls on the same frame every run.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -28,6 +29,8 @@
 #include "sprite/Sprite.h"
 
 namespace {
+
+constexpr int kFrames = 60;
 
 struct Screen {
     const char* name;
@@ -100,15 +103,18 @@ double cpuMsPerFrame(benchmark::State& state, eng::HeadlessHost& host) {
     // One frame outside the figure: the first drawn in full may still upload pictures.
     host.step();
     glFinish();
+    double filled = 0;
     const double start = processCpuMs();
     for (auto _ : state) {
         host.step();
         glFinish();
+        filled += eng::Renderer::getInstance().lastFilledPixels();
     }
-    const double perFrame = (processCpuMs() - start) / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    const double perFrame = (processCpuMs() - start) / frames;
     eng::Renderer::getInstance().setSkipUnchangedFrames(true);
     const double framePixels = static_cast<double>(host.context().width()) * host.context().height();
-    state.counters["fill_x"] = eng::Renderer::getInstance().lastFilledPixels() / framePixels;
+    state.counters["fill_x"] = filled / frames / framePixels;
     return perFrame;
 }
 
@@ -165,13 +171,13 @@ const bool kRegistered = [] {
                                      [w, h](benchmark::State& state) { FillLimit(state, w, h); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
-            ->MinTime(1.0);
+            ->Iterations(kFrames);
         for (const Screen& screen : kScreens)
             benchmark::RegisterBenchmark((std::string("ScreenFrame/") + screen.name + "/" + sizeName(w, h)).c_str(),
                                          [&screen, w, h](benchmark::State& state) { ScreenFrame(state, screen, w, h); })
                 ->Unit(benchmark::kMillisecond)
                 ->MeasureProcessCPUTime()
-                ->MinTime(1.0);
+                ->Iterations(kFrames);
     }
     return true;
 }();
