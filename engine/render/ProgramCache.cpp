@@ -14,6 +14,7 @@ ShaderProgram* ProgramCache::getProgram(const std::string& name) {
     if (found != programs_.end()) return found->second.get();
     const char* fragment = name == kSpriteProgram      ? ShaderProgram::spriteFragmentSource()
                            : name == kAlphaTestProgram ? ShaderProgram::alphaTestFragmentSource()
+                           : name == kColorProgram     ? ShaderProgram::colorFragmentSource()
                                                        : nullptr;
     if (fragment == nullptr) return nullptr;
     ShaderProgram* program = ShaderProgram::create(ShaderProgram::standardVertexSource(), fragment);

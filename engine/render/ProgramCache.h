@@ -13,6 +13,7 @@ class ProgramCache {
 public:
     static constexpr const char* kSpriteProgram = "eng.sprite";
     static constexpr const char* kAlphaTestProgram = "eng.alphaTest";
+    static constexpr const char* kColorProgram = "eng.color";
 
     static ProgramCache& getInstance();
 

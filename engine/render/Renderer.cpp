@@ -48,6 +48,21 @@ bool fullyOpaque(const SpriteQuad* quads, std::size_t count) {
     return true;
 }
 
+// One colour at every corner: interpolating it gives the same value whatever program draws it
+// (the rasteriser rounds a varying gradient differently from one program to another).
+bool evenlyColored(const SpriteQuad* quads, std::size_t count) {
+    return std::all_of(quads, quads + count, [](const SpriteQuad& q) {
+        return q.bl.color == q.br.color && q.bl.color == q.tl.color && q.bl.color == q.tr.color;
+    });
+}
+
+// The sprite and plain colour programs: each draws the quad's own picture in its colour.
+bool ownProgram(const ShaderProgram* program) {
+    ProgramCache& cache = ProgramCache::getInstance();
+    return program == cache.getProgram(ProgramCache::kSpriteProgram) ||
+           program == cache.getProgram(ProgramCache::kColorProgram);
+}
+
 // Whether a fully transparent source leaves the target as it was under these factors.
 bool keepsTargetUnderNothing(BlendFunc blend) {
     return blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE_MINUS_SRC_COLOR;
@@ -69,6 +84,8 @@ bool invisible(const SpriteQuad& q, BlendFunc blend) {
 void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* texture, BlendFunc blend,
                          const ProgramState* state) {
     if (count == 0) return;
+    // An even plain colour draws without sampling: the same pixels for a good part of the fill cost.
+    const bool plainColor = texture == nullptr && evenlyColored(quads, count);
     if (texture == nullptr) texture = whiteTexture();
     // An opaque picture at full opacity covers what is under it whichever way it is blended:
     // the blend is skipped, which the software rasteriser fills markedly faster.
@@ -91,7 +108,9 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
     const bool mayBeInvisible = !stencilProgram_ && !command.program;
     const bool cuttable = mayBeInvisible && keepsTargetUnderNothing(blend) && texture->getInk() != nullptr &&
                           !queuedTargets_.empty();
-    if (!command.program) command.program = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
+    if (!command.program)
+        command.program = ProgramCache::getInstance().getProgram(plainColor ? ProgramCache::kColorProgram
+                                                                            : ProgramCache::kSpriteProgram);
     command.versions.push_back(texture->getContentVersion());
     for (const UniformValue& uniform : command.uniforms)
         if (uniform.texture) command.versions.push_back(uniform.texture->getContentVersion());
@@ -327,7 +346,6 @@ bool coversArea(const SpriteQuad& q, const Size& area) {
 std::vector<std::size_t> Renderer::hiddenQuads(const std::vector<Command>& commands,
                                                const std::vector<SpriteQuad>& quads) const {
     std::vector<std::size_t> hidden(commands.size(), 0);
-    ShaderProgram* sprite = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
     std::vector<Size> areas;
     int clipDepth = 0;
     // The run of commands drawn into one target with nothing between them but quads and clears.
@@ -343,8 +361,8 @@ std::vector<std::size_t> Renderer::hiddenQuads(const std::vector<Command>& comma
             if (kind != kClear) runStart = c + 1;
             continue;
         }
-        // Blending off and the sprite program: each pixel drawn is the picture's, whatever was there.
-        if (areas.empty() || clipDepth > 0 || command.blend != BlendFunc::opaque() || command.program.get() != sprite ||
+        // Blending off and the sprite or colour program: each pixel drawn is the quad's, whatever was there.
+        if (areas.empty() || clipDepth > 0 || command.blend != BlendFunc::opaque() || !ownProgram(command.program.get()) ||
             !command.uniforms.empty() || !command.scissors.empty())
             continue;
         for (std::size_t q = command.quadCount; q-- > 0;) {
@@ -428,7 +446,6 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
                                                  const std::vector<SpriteQuad>& quads,
                                                  const std::vector<std::size_t>& hidden) const {
     std::vector<Cut> cuts;
-    ShaderProgram* sprite = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
     std::vector<RenderTarget> targets;
     int clipDepth = 0;
     bool marking = false;
@@ -464,8 +481,8 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
         if (targets.empty()) continue;
         // A stencil mark draws no colour: it is never cut.
         if (!marking) drawn.push_back(c);
-        // The sprite program at full alpha under such a blend: each opaque sample replaces the pixel.
-        if (clipDepth > 0 || !replacesUnderFullAlpha(command.blend) || command.program.get() != sprite ||
+        // The sprite or colour program at full alpha under such a blend: each opaque sample replaces the pixel.
+        if (clipDepth > 0 || !replacesUnderFullAlpha(command.blend) || !ownProgram(command.program.get()) ||
             !command.uniforms.empty())
             continue;
         for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {

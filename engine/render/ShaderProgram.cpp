@@ -119,6 +119,13 @@ const char* ShaderProgram::spriteFragmentSource() {
            "}\n";
 }
 
+const char* ShaderProgram::colorFragmentSource() {
+    return "varying vec4 v_fragmentColor;\n"
+           "void main() {\n"
+           "    gl_FragColor = v_fragmentColor;\n"
+           "}\n";
+}
+
 const char* ShaderProgram::alphaTestFragmentSource() {
     return "varying vec4 v_fragmentColor;\n"
            "varying vec2 v_texCoord;\n"

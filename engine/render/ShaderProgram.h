@@ -25,6 +25,9 @@ public:
     static const char* standardVertexSource();
     // Texture times vertex colour.
     static const char* spriteFragmentSource();
+    // The vertex colour alone: what the sprite program gives over a plain white texture, without
+    // sampling it.
+    static const char* colorFragmentSource();
     // For stencil passes: drops texels whose alpha is at or below "u_alphaThreshold".
     static const char* alphaTestFragmentSource();
     // Fragment text that states no default float precision gets "precision lowp float".

@@ -218,6 +218,38 @@ TEST_F(FillCutTest, AQuadThatChangesNoPixelIsNotDrawn) {
     }
 }
 
+TEST_F(FillCutTest, APlainColourGivesTheSameBytesAsAWhitePictureTintedWithIt) {
+    eng::RefPtr<eng::Texture2D> white = eng::Texture2D::create(*kit::makePicture(4, 4, kWhite));
+    struct Case {
+        const char* name;
+        Color4B corners[4];  // bottom-left, bottom-right, top-left, top-right
+        BlendFunc blend;
+    };
+    const Case cases[] = {
+        {"a dimmer", {{0, 0, 0, 150}, {0, 0, 0, 150}, {0, 0, 0, 150}, {0, 0, 0, 150}}, BlendFunc::alphaBlended()},
+        {"opaque", {{30, 60, 90, 255}, {30, 60, 90, 255}, {30, 60, 90, 255}, {30, 60, 90, 255}}, BlendFunc::alphaBlended()},
+        {"a gradient", {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 64}, {250, 250, 0, 3}}, BlendFunc::alphaBlended()},
+        {"premultiplied gradient", {{200, 0, 0, 200}, {0, 90, 0, 128}, {0, 0, 60, 64}, {3, 3, 0, 3}},
+         BlendFunc::premultiplied()},
+        {"premultiplied", {{90, 0, 40, 128}, {90, 0, 40, 128}, {90, 0, 40, 128}, {90, 0, 40, 128}}, BlendFunc::premultiplied()},
+        {"added", {{40, 20, 10, 90}, {40, 20, 10, 90}, {40, 20, 10, 90}, {40, 20, 10, 90}}, {GL_ONE, GL_ONE}},
+        {"added unevenly", {{40, 20, 10, 90}, {40, 20, 10, 90}, {90, 20, 10, 90}, {40, 20, 10, 90}}, {GL_ONE, GL_ONE}},
+        {"replacing", {{40, 20, 10, 90}, {40, 20, 10, 90}, {40, 20, 10, 90}, {40, 20, 10, 90}}, BlendFunc::opaque()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteQuad quad = SpriteQuad::make({13.3f, 7.7f, 290.1f, 220.6f}, AffineTransform::identity(), kWhite);
+        quad.bl.color = c.corners[0], quad.br.color = c.corners[1], quad.tl.color = c.corners[2], quad.tr.color = c.corners[3];
+        auto draw = [&](eng::Texture2D* texture) {
+            return frameOf([&] {
+                drawGround(ground.get());
+                Renderer::getInstance().drawQuads(&quad, 1, texture, c.blend);
+            });
+        };
+        EXPECT_TRUE(draw(nullptr) == draw(white.get()));
+    }
+}
+
 // Over the ground and two pictures: `cover`, then a red square on top of it all.
 class HiddenTest : public FillCutTest {
 public:
