@@ -203,25 +203,74 @@ void Renderer::applyTarget(const RenderTarget& target) {
     target.projection(projection_);
 }
 
+namespace {
+
+// Convex, with every corner of `area` (origin at zero) inside or on its edges: then each pixel of
+// the target has its centre inside one of the quad's two triangles.
+bool coversArea(const SpriteQuad& q, const Size& area) {
+    const SpriteVertex* ring[4] = {&q.bl, &q.br, &q.tr, &q.tl};
+    auto cross = [](float ax, float ay, float bx, float by) { return static_cast<double>(ax) * by - static_cast<double>(ay) * bx; };
+    int turns = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SpriteVertex &a = *ring[i], &b = *ring[(i + 1) % 4], &c = *ring[(i + 2) % 4];
+        const double turn = cross(b.x - a.x, b.y - a.y, c.x - b.x, c.y - b.y);
+        turns += turn > 0 ? 1 : turn < 0 ? -1 : 0;
+    }
+    if (turns != 4 && turns != -4) return false;
+    const float corners[4][2] = {{0, 0}, {area.width, 0}, {0, area.height}, {area.width, area.height}};
+    for (const auto& p : corners)
+        for (int i = 0; i < 4; ++i) {
+            const SpriteVertex &a = *ring[i], &b = *ring[(i + 1) % 4];
+            if (cross(b.x - a.x, b.y - a.y, p[0] - a.x, p[1] - a.y) * turns < 0) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 void Renderer::beginClipStencil(float alphaThreshold) {
     ++clipDepth_;
     stencilThreshold_ = alphaThreshold;
     stencilProgram_ = ProgramCache::getInstance().getProgram(
         alphaThreshold < 1 ? ProgramCache::kAlphaTestProgram : ProgramCache::kSpriteProgram);
-    addStateCommand([this] {
-        clips_.push_back({});
-        GLuint bit = 1u << (clips_.size() - 1);
-        glEnable(GL_STENCIL_TEST);
-        glStencilMask(bit);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
-        glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
-    }, {kClipStencil, alphaThreshold});
+    markStarts_.push_back(commands_.size());
+    addStateCommand([this] { startClipLevel(false); }, {kClipStencil, alphaThreshold});
+}
+
+void Renderer::startClipLevel(bool markedWhole) {
+    clips_.push_back({});
+    GLuint bit = 1u << (clips_.size() - 1);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(markedWhole ? static_cast<GLint>(bit) : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+}
+
+// Without an alpha test every pixel a mark covers is marked, so a mark of quads one of which covers
+// the whole target is the level's clear done with the bit set: the quads are dropped. (The clear
+// also sets the bit outside the viewport, where nothing of the level is drawn.)
+void Renderer::markWholeTargetByClear(std::size_t markStart) {
+    if (markStart == kMarkDrawn || stencilThreshold_ < 1 || queuedTargets_.empty()) return;
+    const Size area = queuedTargets_.back().area;
+    bool whole = false;
+    for (std::size_t c = markStart + 1; c < commands_.size(); ++c) {
+        const Command& command = commands_[c];
+        if (command.kind != Command::Kind::kQuads) return;
+        for (std::size_t q = 0; q < command.quadCount && !whole; ++q) whole = coversArea(quads_[command.firstQuad + q], area);
+    }
+    if (!whole) return;
+    commands_.resize(markStart);
+    addStateCommand([this] { startClipLevel(true); }, {kClipStencil, stencilThreshold_, 1});
 }
 
 void Renderer::beginClipContent(bool inverted) {
+    if (!markStarts_.empty()) {
+        markWholeTargetByClear(markStarts_.back());
+        markStarts_.pop_back();
+    }
     stencilProgram_.reset();
     addStateCommand([this, inverted] {
         if (!clips_.empty()) clips_.back().inverted = inverted;
@@ -260,6 +309,8 @@ void Renderer::execute() {
     commands.swap(commands_);
     quads.swap(quads_);
     comparable_ = true;
+    // A mark begun before this point is partly drawn: it can no longer become a clear.
+    markStarts_.assign(markStarts_.size(), kMarkDrawn);
     run(commands, quads);
 }
 
@@ -317,31 +368,6 @@ void Renderer::drawCommand(const Command& command, const std::vector<SpriteQuad>
         done += count;
     }
 }
-
-namespace {
-
-// Convex, with every corner of `area` (origin at zero) inside or on its edges: then each pixel of
-// the target has its centre inside one of the quad's two triangles.
-bool coversArea(const SpriteQuad& q, const Size& area) {
-    const SpriteVertex* ring[4] = {&q.bl, &q.br, &q.tr, &q.tl};
-    auto cross = [](float ax, float ay, float bx, float by) { return static_cast<double>(ax) * by - static_cast<double>(ay) * bx; };
-    int turns = 0;
-    for (int i = 0; i < 4; ++i) {
-        const SpriteVertex &a = *ring[i], &b = *ring[(i + 1) % 4], &c = *ring[(i + 2) % 4];
-        const double turn = cross(b.x - a.x, b.y - a.y, c.x - b.x, c.y - b.y);
-        turns += turn > 0 ? 1 : turn < 0 ? -1 : 0;
-    }
-    if (turns != 4 && turns != -4) return false;
-    const float corners[4][2] = {{0, 0}, {area.width, 0}, {0, area.height}, {area.width, area.height}};
-    for (const auto& p : corners)
-        for (int i = 0; i < 4; ++i) {
-            const SpriteVertex &a = *ring[i], &b = *ring[(i + 1) % 4];
-            if (cross(b.x - a.x, b.y - a.y, p[0] - a.x, p[1] - a.y) * turns < 0) return false;
-        }
-    return true;
-}
-
-}  // namespace
 
 std::vector<std::size_t> Renderer::hiddenQuads(const std::vector<Command>& commands,
                                                const std::vector<SpriteQuad>& quads) const {
@@ -603,6 +629,7 @@ void Renderer::releaseGlResources() {
     targets_.clear();
     clips_.clear();
     clipDepth_ = 0;
+    markStarts_.clear();
     stencilProgram_.reset();
     white_.reset();
 }

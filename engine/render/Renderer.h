@@ -23,7 +23,8 @@ namespace eng {
 // Quads with the same texture, program and blend factors that follow each other draw in one call.
 // Cuts that leave every frame's bytes as they were: what an opaque quad over the whole target hides
 // is not drawn, a large quad of a picture with see-through texels is drawn only where it has ink,
-// and where a later quad surely overwrites part of an earlier one, that part is not drawn.
+// where a later quad surely overwrites part of an earlier one, that part is not drawn, and a clip
+// mark over the whole target is a clear.
 class Renderer {
 public:
     // The deepest clipping nesting: one stencil bit per level.
@@ -119,6 +120,8 @@ private:
     void countFill(const std::vector<PixelBox>& scissors, const SpriteQuad* quads, std::size_t count);
     void applyTarget(const RenderTarget& target);
     void applyClipTest();
+    void startClipLevel(bool markedWhole);
+    void markWholeTargetByClear(std::size_t markStart);
 
     std::vector<Command> commands_;
     std::vector<SpriteQuad> quads_;
@@ -135,6 +138,9 @@ private:
     bool comparable_ = true;
     RefPtr<ShaderProgram> stencilProgram_;
     float stencilThreshold_ = 1;
+    // Where each open clip level's mark begins in the queue.
+    static constexpr std::size_t kMarkDrawn = SIZE_MAX;
+    std::vector<std::size_t> markStarts_;
     // Execution side.
     std::vector<RenderTarget> targets_;
     std::vector<ClipLevel> clips_;

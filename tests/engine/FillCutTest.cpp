@@ -506,4 +506,72 @@ TEST_F(OcclusionCutTest, EachLayerIsDrawnRoundTheCardOnlyWhenThatSavesEnough) {
     }
 }
 
+// A night over the ground, as on a beach by night: an outer clip marked by `mark`, inside it an
+// inverted clip marked by two soft lights, the night picture through both, a glow on top.
+class WholeMarkTest : public HiddenTest {
+public:
+    void SetUp() override {
+        HiddenTest::SetUp();
+        light = eng::Texture2D::create(*kit::makePicture(64, 64, [](int x, int y) {
+            const float d = std::hypot(static_cast<float>(x - 32), static_cast<float>(y - 32));
+            return d < 30 ? Color4B{255, 255, 255, static_cast<std::uint8_t>(255 - d * 8)} : kClear;
+        }));
+    }
+    std::vector<std::uint8_t> night(float threshold, const std::function<void()>& mark) {
+        Renderer& renderer = Renderer::getInstance();
+        return frameOf([&] {
+            drawGround(ground.get());
+            renderer.beginClipStencil(threshold);
+            mark();
+            renderer.beginClipContent(false);
+            renderer.beginClipStencil(0.05f);
+            drawQuad({40, 50, 64, 64}, light.get(), kWhite);
+            drawQuad({200.5f, 120.3f, 64, 64}, light.get(), kWhite);
+            renderer.beginClipContent(true);
+            drawQuad({0, 0, 320, 240}, nullptr, Color4B{0, 0, 40, 200});
+            renderer.endClip();
+            drawQuad({30, 40, 84, 84}, light.get(), Color4B{120, 120, 60, 120});
+            renderer.endClip();
+        });
+    }
+    eng::RefPtr<eng::Texture2D> light;
+};
+
+TEST_F(WholeMarkTest, AMarkOverTheWholeFrameIsAClearWithTheSameBytes) {
+    struct MarkCase {
+        const char* name;
+        float threshold;
+        std::function<void(WholeMarkTest&)> mark;
+        bool cleared;
+    };
+    const MarkCase cases[] = {
+        {"one picture", 1, [](WholeMarkTest& t) { t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), kWhite); }, true},
+        {"among others, larger", 1,
+         [](WholeMarkTest& t) {
+             t.drawQuad({10, 10, 30, 30}, t.light.get(), kWhite);
+             t.drawQuad({-20, -20, 400, 300}, t.light.get(), kWhite);
+         },
+         true},
+        // An alpha test marks only the texels over the threshold.
+        {"alpha tested", 0.5f, [](WholeMarkTest& t) { t.drawQuad({0, 0, 320, 240}, t.light.get(), kWhite); }, false},
+        {"short of a corner", 1,
+         [](WholeMarkTest& t) {
+             t.drawQuad({0, 0, 320, 240}, t.backdrop.get(), kWhite, AffineTransform::rotationClockwise(0.5f));
+         },
+         false},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A command of its own in the mark keeps it drawn as it is.
+        const std::vector<std::uint8_t> drawn = night(c.threshold, [&] {
+            Renderer::getInstance().addCommand([] {});
+            c.mark(*this);
+        });
+        // The mark's quads draw in one call.
+        const std::size_t drawnCalls = Renderer::getInstance().lastDrawCalls();
+        EXPECT_TRUE(night(c.threshold, [&] { c.mark(*this); }) == drawn);
+        EXPECT_EQ(Renderer::getInstance().lastDrawCalls(), c.cleared ? drawnCalls - 1 : drawnCalls);
+    }
+}
+
 }  // namespace
