@@ -454,12 +454,16 @@ long areaOf(const std::vector<PixelBox>& boxes) {
 std::optional<std::vector<PixelBox>> uncovered(std::vector<PixelBox> boxes, std::size_t quad,
                                                const std::vector<Cover>& covers) {
     const long before = areaOf(boxes);
-    auto later = std::upper_bound(covers.begin(), covers.end(), quad,
+    auto first = std::upper_bound(covers.begin(), covers.end(), quad,
                                   [](std::size_t at, const Cover& cover) { return at < cover.quad; });
-    for (; later != covers.end(); ++later) {
-        if (std::none_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return overlap(b, later->box).area() > 0; }))
+    // Largest first: small covers cut first would split the boxes so that a large one no longer fits.
+    std::vector<const PixelBox*> later;
+    for (auto cover = first; cover != covers.end(); ++cover) later.push_back(&cover->box);
+    std::stable_sort(later.begin(), later.end(), [](const PixelBox* a, const PixelBox* b) { return a->area() > b->area(); });
+    for (const PixelBox* cover : later) {
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return overlap(b, *cover).area() > 0; }))
             continue;
-        std::vector<PixelBox> cut = subtract(boxes, later->box);
+        std::vector<PixelBox> cut = subtract(boxes, *cover);
         if (cut.size() <= kMaxCutBoxes) boxes = std::move(cut);
     }
     if (before - areaOf(boxes) < kMinCoveredPixels) return std::nullopt;

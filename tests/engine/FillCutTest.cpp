@@ -506,6 +506,22 @@ TEST_F(OcclusionCutTest, EachLayerIsDrawnRoundTheCardOnlyWhenThatSavesEnough) {
     }
 }
 
+TEST_F(OcclusionCutTest, ALargeCoverCutsEvenAfterManySmallOnes) {
+    eng::RefPtr<eng::Texture2D> square = eng::Texture2D::create(*kit::makePicture(34, 34, kRed));
+    eng::RefPtr<eng::Texture2D> panel = eng::Texture2D::create(*kit::makePicture(200, 150, kBlue));
+    std::vector<SpriteQuad> squares;
+    for (int i = 0; i < 12; ++i)
+        squares.push_back(SpriteQuad::make({5.0f + 40 * (i % 8), i < 8 ? 5.0f : 200.0f, 34, 34}, AffineTransform::identity(), kWhite));
+    const SpriteQuad card = SpriteQuad::make({60, 45, 200, 150}, AffineTransform::identity(), kWhite);
+    gl.drawFrame([&] {
+        drawGround(ground.get());
+        Renderer::getInstance().drawQuads(squares.data(), squares.size(), square.get(), BlendFunc::premultiplied());
+        Renderer::getInstance().drawQuads(&card, 1, panel.get(), BlendFunc::premultiplied());
+    });
+    // Drawn whole: 320 x 240 + 12 x 34 x 34 + 200 x 150 = 120672 pixels.
+    EXPECT_LT(Renderer::getInstance().lastFilledPixels(), 100000);
+}
+
 // A night over the ground, as on a beach by night: an outer clip marked by `mark`, inside it an
 // inverted clip marked by two soft lights, the night picture through both, a glow on top.
 class WholeMarkTest : public HiddenTest {
