@@ -10,8 +10,6 @@ namespace {
 
 // Below this many pixels saved a quad stays whole and keeps batching with its neighbours.
 constexpr int kMinSavedPixels = 8192;
-// At most this many horizontal bands a quad, when its picture stands upright on the target.
-constexpr int kMaxBands = 8;
 
 // Far past any target, near enough to stay an int.
 double bounded(double value) { return std::clamp(value, -1e8, 1e8); }
@@ -38,28 +36,43 @@ PixelBox pixelsOf(const TexelToPixel& m, double s0, double t0, double s1, double
 double inkFrom(int begin) { return begin - 1.0; }
 double inkTo(int end) { return end + 1.0; }
 
-// Joins `box` to the box of the band below it with the same columns, when there is one.
+// Joins `box` to the box of the band beside it with the same columns, when there is one (the
+// bands come top down or bottom up, as the picture stands).
 void addBox(std::vector<PixelBox>& out, const PixelBox& box) {
-    for (std::size_t i = 0; i < out.size(); ++i)
-        if (out[i].x == box.x && out[i].width == box.width && out[i].y + out[i].height == box.y) {
-            out[i].height += box.height;
+    for (PixelBox& other : out) {
+        if (other.x != box.x || other.width != box.width) continue;
+        if (other.y + other.height == box.y || box.y + box.height == other.y) {
+            other = {box.x, std::min(other.y, box.y), box.width, other.height + box.height};
             return;
         }
+    }
     out.push_back(box);
 }
 
-// Horizontal bands of `box`, each cut to the runs of ink its pixel rows can sample.
+// The target rows of the picture's band `i`: from the pixel edge nearest its first texel row to
+// the one nearest its last, the first and last bands reaching past the picture. Neighbours share
+// their edge, so the bands of a box cover each of its rows once.
+std::pair<int, int> pixelRowsOf(const TexelToPixel& m, const std::vector<InkRows::Band>& bands, std::size_t i) {
+    const double from = i == 0 ? -1e8 : bands[i].rows.begin, to = i + 1 == bands.size() ? 1e8 : bands[i].rows.end;
+    const double a = bounded(m.oy + from * m.ty), b = bounded(m.oy + to * m.ty);
+    return {static_cast<int>(std::lround(std::min(a, b))), static_cast<int>(std::lround(std::max(a, b)))};
+}
+
+// Horizontal bands of `box`, one a band of the picture, each cut to the runs of ink its pixel rows
+// can sample, through no more boxes than the picture's band may have: at most kMaxBoxes in all.
 std::vector<PixelBox> bands(const PixelBox& box, const TexelToPixel& m, const InkRows& ink, InkRows::Span columns) {
     std::vector<PixelBox> out;
-    const int count = std::min(kMaxBands, box.height);
-    for (int i = 0; i < count; ++i) {
-        const int y0 = box.y + box.height * i / count, y1 = box.y + box.height * (i + 1) / count;
+    const std::vector<InkRows::Band>& inkBands = ink.bands();
+    for (std::size_t i = 0; i < inkBands.size(); ++i) {
+        const auto [from, to] = pixelRowsOf(m, inkBands, i);
+        const int y0 = std::max(from, box.y), y1 = std::min(to, box.y + box.height);
+        if (y0 >= y1) continue;
         // The texel rows the band's pixel centres map to, two texels over for sampling and rounding.
         const double ta = bounded((y0 - m.oy) / m.ty), tb = bounded((y1 - m.oy) / m.ty);
         const InkRows::Span rows{static_cast<int>(std::floor(std::min(ta, tb))) - 2,
                                  static_cast<int>(std::ceil(std::max(ta, tb))) + 2};
         std::vector<PixelBox> parts;
-        for (const InkRows::Span& run : ink.columnsWithInk(rows, columns)) {
+        for (const InkRows::Span& run : ink.columnsWithInk(rows, columns, inkBands[i].boxes)) {
             const PixelBox wide = pixelsOf(m, inkFrom(run.begin), std::min(ta, tb), inkTo(run.end), std::max(ta, tb));
             const PixelBox part = overlap({wide.x, y0, wide.width, y1 - y0}, box);
             if (part.area() > 0) parts.push_back(part);

@@ -30,32 +30,36 @@ using eng::Renderer;
 using eng::SpriteQuad;
 
 TEST(InkRowsTest, FindsTheRunsOfColumnsAPictureShowsAnythingIn) {
-    // 100 x 6. Row 1: ink at 2..3 and 60 (a gap of 56: two runs). Row 2: colour but no alpha at
-    // 6 (an additive glow) and ink at 20 (a gap of 13: one run). Row 4: ink at 0, 33, 66, 99 (four
-    // runs: too many, one).
-    std::vector<std::uint8_t> texels(100 * 6 * 4, 0);
+    // 400 x 6. Row 1: ink at 2..3 and 60 (a gap of 56: two runs). Row 2: colour but no alpha at
+    // 6 (an additive glow) and ink at 20 (a gap of 13: one run). Row 4: ink every 40 columns from 0
+    // to 280 and at 313 (nine runs, the last gap the narrowest: too many, that gap closed).
+    std::vector<std::uint8_t> texels(400 * 6 * 4, 0);
     auto ink = [&](int x, int y, std::uint8_t r, std::uint8_t a) {
-        texels[static_cast<std::size_t>((y * 100 + x) * 4)] = r;
-        texels[static_cast<std::size_t>((y * 100 + x) * 4 + 3)] = a;
+        texels[static_cast<std::size_t>((y * 400 + x) * 4)] = r;
+        texels[static_cast<std::size_t>((y * 400 + x) * 4 + 3)] = a;
     };
     ink(2, 1, 9, 9), ink(3, 1, 9, 9), ink(60, 1, 9, 9), ink(6, 2, 40, 0), ink(20, 2, 0, 1);
-    for (int x : {0, 33, 66, 99}) ink(x, 4, 1, 1);
-    const InkRows rows = InkRows::of(texels.data(), 100, 6);
+    for (int x : {0, 40, 80, 120, 160, 200, 240, 280, 313}) ink(x, 4, 1, 1);
+    const InkRows rows = InkRows::of(texels.data(), 400, 6);
+    static_assert(InkRows::kMaxRuns == 8);
     using Runs = std::vector<InkRows::Span>;
     struct Case {
         InkRows::Span rows, columns, inkedRows;
         Runs runs;
+        int maxRuns = InkRows::kMaxRuns;
     };
     const Case cases[] = {
-        {{1, 2}, {0, 100}, {1, 2}, {{2, 4}, {60, 61}}},
+        {{1, 2}, {0, 400}, {1, 2}, {{2, 4}, {60, 61}}},
         {{1, 2}, {3, 50}, {1, 2}, {{3, 4}}},
-        {{2, 3}, {0, 100}, {2, 3}, {{6, 21}}},
-        {{1, 3}, {0, 100}, {1, 3}, {{2, 21}, {60, 61}}},
-        {{4, 5}, {0, 100}, {4, 5}, {{0, 100}}},
-        {{4, 5}, {30, 80}, {4, 5}, {{30, 80}}},
-        {{-3, 99}, {-3, 999}, {1, 5}, {{0, 100}}},
+        {{2, 3}, {0, 400}, {2, 3}, {{6, 21}}},
+        {{1, 3}, {0, 400}, {1, 3}, {{2, 21}, {60, 61}}},
+        {{4, 5}, {0, 400}, {4, 5}, {{0, 1}, {40, 41}, {80, 81}, {120, 121}, {160, 161}, {200, 201}, {240, 241}, {280, 314}}},
+        {{4, 5}, {30, 130}, {4, 5}, {{40, 41}, {80, 81}, {120, 121}}},
+        {{4, 5}, {0, 400}, {4, 5}, {{0, 241}, {280, 314}}, 2},
+        {{4, 5}, {0, 400}, {4, 5}, {{0, 314}}, 1},
+        {{-3, 99}, {-3, 999}, {1, 5}, {{0, 81}, {120, 121}, {160, 161}, {200, 201}, {240, 241}, {280, 314}}},
         {{0, 4}, {25, 35}, {0, 0}, {}},
-        {{5, 6}, {0, 100}, {0, 0}, {}},
+        {{5, 6}, {0, 400}, {0, 0}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.rows.begin << ".." << c.rows.end << " x " << c.columns.begin << ".."
@@ -65,7 +69,7 @@ TEST(InkRowsTest, FindsTheRunsOfColumnsAPictureShowsAnythingIn) {
         if (!c.inkedRows.empty()) {
             EXPECT_EQ(found, c.inkedRows);
         }
-        EXPECT_TRUE(rows.columnsWithInk(c.rows, c.columns) == c.runs);
+        EXPECT_TRUE(rows.columnsWithInk(c.rows, c.columns, c.maxRuns) == c.runs);
     }
 }
 
@@ -80,6 +84,24 @@ eng::Image* sparsePicture() {
         if (y >= 100 && y < 130 && x >= 80 && x < 110) return Color4B{200, 30, 60, 255};
         return Color4B{0, 0, 0, 0};
     });
+}
+
+// The hedges of a maze: a wall round the edge, a strip from the left wall, and a grid of blocks
+// apart from each other and from the walls, their first and last rows soft.
+eng::Image* wallsPicture() {
+    return kit::makePicture(320, 240, [](int x, int y) {
+        const Color4B hedge{30, 140, 40, 255}, soft{15, 70, 20, 128};
+        if (std::min({x, y, 319 - x, 239 - y}) < 6) return hedge;
+        if (y >= 215 && y < 222 && x < 200) return hedge;
+        const int cellX = x - 40, cellY = y - 30;
+        if (cellX < 0 || cellY < 0 || cellX >= 280 || cellY >= 200 || cellX % 70 >= 30 || cellY % 50 >= 20) return kClear;
+        return cellY % 50 == 0 || cellY % 50 == 19 ? soft : hedge;
+    });
+}
+
+// Many dots far apart: more boxes than a picture may have, if each had its own.
+eng::Image* dotsPicture() {
+    return kit::makePicture(320, 240, [](int x, int y) { return (x - 10) % 40 < 2 && (y - 10) % 30 < 2 ? kRed : kClear; });
 }
 
 // A ground with detail everywhere, so any pixel drawn wrongly over it shows.
@@ -97,6 +119,7 @@ public:
                            static_cast<std::uint8_t>((x ^ y) * 3), 255};
         }));
         sparse = eng::Texture2D::create(*sparsePicture());
+        walls = eng::Texture2D::create(*wallsPicture());
         // The sprite program through a program state: drawn whole, the picture as it was before any cut.
         whole = eng::ProgramState::create(eng::ProgramCache::getInstance().getProgram(eng::ProgramCache::kSpriteProgram));
     }
@@ -105,8 +128,16 @@ public:
         eng::RefPtr<eng::Image> image = gl.frame();
         return {image->getData(), image->getData() + image->getDataLength()};
     }
+    // The ground, then `quad` of `picture` drawn as the renderer draws it or, with `state`, whole.
+    std::vector<std::uint8_t> frameWith(const SpriteQuad& quad, eng::Texture2D* picture, BlendFunc blend,
+                                        const eng::ProgramState* state) {
+        return frameOf([&] {
+            drawGround(ground.get());
+            Renderer::getInstance().drawQuads(&quad, 1, picture, blend, state);
+        });
+    }
     kit::GlHarness gl{320, 240};
-    eng::RefPtr<eng::Texture2D> ground, sparse;
+    eng::RefPtr<eng::Texture2D> ground, sparse, walls;
     eng::RefPtr<eng::ProgramState> whole;
 };
 
@@ -141,14 +172,72 @@ TEST_F(FillCutTest, APictureDrawnOnlyWhereItHasInkGivesTheSameBytesAsDrawnWhole)
         eng::TexCoords uv = eng::textureCoords(c.texels, sparse.get());
         if (c.flipped) std::swap(uv.top, uv.bottom);
         const SpriteQuad quad = SpriteQuad::make({eng::Vec2{}, c.texels.size}, c.world, Color4B{230, 240, 250, 250}, uv);
-        auto draw = [&](const eng::ProgramState* state) {
-            return frameOf([&] {
-                drawGround(ground.get());
-                Renderer::getInstance().drawQuads(&quad, 1, sparse.get(), c.blend, state);
-            });
-        };
-        const std::vector<std::uint8_t> reference = draw(whole.get());
-        EXPECT_TRUE(draw(nullptr) == reference);
+        const std::vector<std::uint8_t> reference = frameWith(quad, sparse.get(), c.blend, whole.get());
+        EXPECT_TRUE(frameWith(quad, sparse.get(), c.blend, nullptr) == reference);
+    }
+}
+
+TEST_F(FillCutTest, AGridOfWallsDrawnThroughBoxesRoundItsWallsGivesTheSameBytesAsDrawnWhole) {
+    struct Case {
+        const char* name;
+        AffineTransform world;
+        bool flipped;
+    };
+    auto at = [](float x, float y, float sx, float sy) {
+        return AffineTransform::translation(x, y) * AffineTransform::scaling(sx, sy);
+    };
+    const Case cases[] = {
+        {"in place", at(0, 0, 1, 1), false},
+        {"between pixels", at(0.37f, 0.61f, 1, 1), false},
+        {"scaled up", at(-30.2f, -20.7f, 1.37f, 1.21f), false},
+        {"magnified", at(-500.3f, -400.6f, 5.3f, 4.1f), false},
+        {"scaled down", at(40.5f, 20.25f, 0.61f, 0.73f), false},
+        {"scaled far down", at(100.5f, 80.25f, 0.23f, 0.27f), false},
+        {"mirrored", at(310.3f, 235.1f, -0.95f, -0.9f), false},
+        {"flipped texels", at(3.3f, 1.1f, 1, 0.97f), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::TexCoords uv = eng::textureCoords({0, 0, 320, 240}, walls.get());
+        if (c.flipped) std::swap(uv.top, uv.bottom);
+        const SpriteQuad quad = SpriteQuad::make({0, 0, 320, 240}, c.world, Color4B{230, 240, 250, 250}, uv);
+        const std::vector<std::uint8_t> reference = frameWith(quad, walls.get(), BlendFunc::premultiplied(), whole.get());
+        EXPECT_TRUE(frameWith(quad, walls.get(), BlendFunc::premultiplied(), nullptr) == reference);
+        EXPECT_LE(Renderer::getInstance().lastDrawCalls(), 1u + InkRows::kMaxBoxes);
+    }
+}
+
+TEST_F(FillCutTest, BoxesFollowTheWallsAndStayFewEvenWhereTheInkIsScatteredWide) {
+    eng::RefPtr<eng::Texture2D> dots = eng::Texture2D::create(*dotsPicture());
+    struct Case {
+        const char* name;
+        eng::Texture2D* picture;
+        double inkedPixels;  // the texels not fully transparent
+        double mostFilled;   // over the ground's
+        std::size_t mostCalls;
+    };
+    const Case cases[] = {
+        // Walls 6576, strip 1164, blocks 16 x 600: the ground, a box a block, one a wall.
+        {"a grid of walls", walls.get(), 17340, 36000, 1 + 16 + 4},
+        {"a grid of dots", dots.get(), 8 * 8 * 4, 16000, 1 + InkRows::kMaxBoxes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpriteQuad quad = SpriteQuad::make({0, 0, 320, 240}, AffineTransform::identity(), kWhite);
+        const std::vector<std::uint8_t> reference = frameWith(quad, c.picture, BlendFunc::premultiplied(), whole.get());
+        EXPECT_TRUE(frameWith(quad, c.picture, BlendFunc::premultiplied(), nullptr) == reference);
+        const double filled = Renderer::getInstance().lastFilledPixels() - 320 * 240;
+        EXPECT_GE(filled, c.inkedPixels);
+        EXPECT_LE(filled, c.mostFilled);
+        EXPECT_LE(Renderer::getInstance().lastDrawCalls(), c.mostCalls);
+        int boxes = 0, nextRow = 0;
+        for (const InkRows::Band& band : c.picture->getInk()->bands()) {
+            EXPECT_EQ(band.rows.begin, nextRow);
+            nextRow = band.rows.end;
+            boxes += std::max(1, band.boxes);
+        }
+        EXPECT_EQ(nextRow, 240);
+        EXPECT_LE(boxes, InkRows::kMaxBoxes);
     }
 }
 
