@@ -66,18 +66,24 @@ const Screen kScreens[] = {
     {"maze", [](SceneManager& s) { s.gotoMaze(6); }, 7.0},
     // Level 4 twenty seconds into play: pairs, middle obstacles, stars, bubbles, spray and sea.
     {"gold_coast", [](SceneManager& s) { s.gotoGoldcoast(4); }, 28.0},
+    // At 2 s the screens that open with an instruction show it over a dimmer; their "_play" lines
+    // measure the same screen once it has gone.
     {"bbq_select", [](SceneManager& s) { s.gotoSelectBBQ(); }, 2.0},
+    {"bbq_select_play", [](SceneManager& s) { s.gotoSelectBBQ(); }, 10.0},
     {"bbq_wash", [](SceneManager& s) { s.gotoBBQWash(); }, 2.0},
     {"bbq_cut", [](SceneManager& s) { s.gotoBBQCut(); }, 2.0},
     {"bbq_skewer", [](SceneManager& s) { s.gotoBBQStri(); }, 2.0},
     {"bbq_grill", [](SceneManager& s) { s.gotoBBQBarbeque(); }, 2.0},
+    {"bbq_grill_play", [](SceneManager& s) { s.gotoBBQBarbeque(); }, 10.0},
     {"eat_contest", [](SceneManager& s) { s.gotoBBQEatGame(); }, 4.0},
     {"fish_jigsaw", [](SceneManager& s) { s.gotoPuzzle(); }, 2.0},
     // The lake at its fullest, just before the first fish get away.
     {"fishing", [](SceneManager& s) { s.gotoCatchFishLayer(); }, 10.5},
     {"shell_beach", [](SceneManager& s) { s.gotoShellBeach(); }, 2.0},
+    {"shell_beach_play", [](SceneManager& s) { s.gotoShellBeach(); }, 10.0},
     {"crab_digging", [](SceneManager& s) { s.gotoFindCrab(); }, 4.0, digByNight},
     {"candy_hunt", [](SceneManager& s) { s.gotoFindCandyLayer(); }, 2.0},
+    {"candy_hunt_play", [](SceneManager& s) { s.gotoFindCandyLayer(); }, 10.0},
     // Four bowls on the belt and hearts bursting as the untouched ones pass their machines.
     {"syrup_conveyor", [](SceneManager& s) { s.gotoMakeCandyLayer(); }, 13.0},
     // Every piece of dirt down, the three rust canvases and the toys on the floor.
