@@ -449,16 +449,14 @@ long areaOf(const std::vector<PixelBox>& boxes) {
     return area;
 }
 
-// What is left of `boxes` once the covers of the quads drawn after `quad` are taken out; nothing
-// when too little goes to be worth a cut.
-std::optional<std::vector<PixelBox>> uncovered(std::vector<PixelBox> boxes, std::size_t quad,
-                                               const std::vector<Cover>& covers) {
+// What is left of `boxes` once the covers from `first` on are taken out; nothing when too little
+// goes to be worth a cut.
+std::optional<std::vector<PixelBox>> uncovered(std::vector<PixelBox> boxes, std::vector<Cover>::const_iterator first,
+                                               std::vector<Cover>::const_iterator end) {
     const long before = areaOf(boxes);
-    auto first = std::upper_bound(covers.begin(), covers.end(), quad,
-                                  [](std::size_t at, const Cover& cover) { return at < cover.quad; });
     // Largest first: small covers cut first would split the boxes so that a large one no longer fits.
     std::vector<const PixelBox*> later;
-    for (auto cover = first; cover != covers.end(); ++cover) later.push_back(&cover->box);
+    for (auto cover = first; cover != end; ++cover) later.push_back(&cover->box);
     std::stable_sort(later.begin(), later.end(), [](const PixelBox* a, const PixelBox* b) { return a->area() > b->area(); });
     for (const PixelBox* cover : later) {
         if (std::none_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return overlap(b, *cover).area() > 0; }))
@@ -489,12 +487,28 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
             for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
                 std::vector<PixelBox> boxes = command.scissors.empty() ? outerPixels(quads[q], targets.back()) : command.scissors;
                 if (boxes.empty()) continue;
-                if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), q, covers))
+                auto later = std::upper_bound(covers.cbegin(), covers.cend(), q,
+                                              [](std::size_t at, const Cover& cover) { return at < cover.quad; });
+                if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), later, covers.cend()))
                     cuts.push_back({q, std::move(*left)});
             }
         }
         drawn.clear();
         covers.clear();
+    };
+    // A mark sets its bit wherever a texel passes, twice the same as once: where an earlier quad of
+    // the mark surely set it (a texel of full alpha passes any test), a later one need not draw.
+    std::vector<Cover> marks;
+    auto cutMark = [&](std::size_t c) {
+        const Command& command = commands[c];
+        for (std::size_t q = command.firstQuad; q < command.firstQuad + command.quadCount; ++q) {
+            std::vector<PixelBox> boxes = outerPixels(quads[q], targets.back());
+            if (boxes.empty()) continue;
+            if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), marks.cbegin(), marks.cend()))
+                cuts.push_back({q, std::move(*left)});
+            for (const PixelBox& box : opaqueCover(quads[q], command.texture->getOpaqueBoxes(), targets.back()))
+                marks.push_back({q, box});
+        }
     };
     for (std::size_t c = 0; c < commands.size(); ++c) {
         const Command& command = commands[c];
@@ -506,11 +520,17 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
             if (kind == kClipStencil) ++clipDepth, marking = true;
             if (kind == kClipContent) marking = false;
             if (kind == kEndClip) --clipDepth, marking = false;
+            marks.clear();
             continue;
         }
         if (targets.empty()) continue;
-        // A stencil mark draws no colour: it is never cut.
-        if (!marking) drawn.push_back(c);
+        // A stencil mark draws no colour, so later colour never cuts it; it may skip what its own
+        // earlier quads surely marked.
+        if (marking) {
+            cutMark(c);
+            continue;
+        }
+        drawn.push_back(c);
         // The sprite or colour program at full alpha under such a blend: each opaque sample replaces the pixel.
         if (clipDepth > 0 || !replacesUnderFullAlpha(command.blend) || !ownProgram(command.program.get()) ||
             !command.uniforms.empty())
@@ -525,6 +545,7 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
         }
     }
     endRun();
+    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.quad < b.quad; });
     return cuts;
 }
 

@@ -679,4 +679,21 @@ TEST_F(WholeMarkTest, AMarkOverTheWholeFrameIsAClearWithTheSameBytes) {
     }
 }
 
+TEST_F(WholeMarkTest, AMarkSkipsWhatItsEarlierPicturesSurelyMarked) {
+    eng::RefPtr<eng::Texture2D> card = eng::Texture2D::create(*cardPicture(200, 160));
+    auto mark = [&](bool apart) {
+        drawQuad({20, 20, 200, 160}, card.get(), kWhite);
+        // A command of its own between the two keeps the second drawn whole.
+        if (apart) Renderer::getInstance().addCommand([] {});
+        drawQuad({80, 60, 200, 160}, card.get(), kWhite);
+    };
+    for (float threshold : {0.05f, 0.5f}) {
+        SCOPED_TRACE(threshold);
+        const std::vector<std::uint8_t> whole = night(threshold, [&] { mark(true); });
+        const double filledWhole = Renderer::getInstance().lastFilledPixels();
+        EXPECT_TRUE(night(threshold, [&] { mark(false); }) == whole);
+        EXPECT_LT(Renderer::getInstance().lastFilledPixels(), filledWhole - 8192);
+    }
+}
+
 }  // namespace
