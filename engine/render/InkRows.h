@@ -19,8 +19,9 @@ public:
     static constexpr int kMaxRuns = 8;
     // Each box is a draw call of its own, which the software rasteriser takes about as long over
     // as filling a hundred-odd pixels: this many stay well under the pixels a cut must save to be
-    // made at all. A band without ink counts as one.
-    static constexpr int kMaxBoxes = 32;
+    // made at all, and within the boxes the renderer lets a later opaque picture cut a quad into.
+    // A band without ink counts as one.
+    static constexpr int kMaxBoxes = 16;
 
     // A half-open range of texel rows or columns.
     struct Span {

@@ -217,8 +217,8 @@ TEST_F(FillCutTest, BoxesFollowTheWallsAndStayFewEvenWhereTheInkIsScatteredWide)
         std::size_t mostCalls;
     };
     const Case cases[] = {
-        // Walls 6576, strip 1164, blocks 16 x 600: the ground, a box a block, one a wall.
-        {"a grid of walls", walls.get(), 17340, 36000, 1 + 16 + 4},
+        // Walls 6576, strip 1164, blocks 16 x 600: at most the ground, a box a block and one a wall.
+        {"a grid of walls", walls.get(), 17340, 42000, 1 + 16 + 4},
         {"a grid of dots", dots.get(), 8 * 8 * 4, 16000, 1 + InkRows::kMaxBoxes},
     };
     for (const Case& c : cases) {
