@@ -6,12 +6,12 @@
 namespace eng {
 
 // Where a picture surely hides what is under it: a few large rectangles of texels of full alpha,
-// largest first, none overlapping. Smaller ones than kMinTexels are not kept, nor more than kMaxBoxes:
-// they would save too little to pay for the cut they ask.
+// largest first, none overlapping, found in whole cells of 4 x 4 texels. Smaller ones than
+// kMinTexels are not kept, nor more than kMaxBoxes: they would save too little to pay for a cut.
 class OpaqueBoxes {
 public:
     static constexpr int kMaxBoxes = 4;
-    static constexpr int kMinTexels = 1024;
+    static constexpr int kMinTexels = 4096;
 
     // Half-open texel columns [x0, x1) and rows [y0, y1); row 0 is the first in memory (v = 0).
     struct Box {

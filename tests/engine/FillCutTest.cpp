@@ -427,23 +427,22 @@ TEST_F(HiddenTest, NothingIsLeftOutUnlessTheCoverSurelyReplacesEveryPixel) {
     }
 }
 
-TEST(OpaqueBoxesTest, KeepsTheLargestRectanglesOfFullAlphaApart) {
-    // 80 x 60: full alpha over [10, 70) x [5, 45) but for a notch of alpha 254 at (40, 5), and a
-    // strip of full alpha [0, 80) x [46, 60) below a row of alpha 254. What is left of the top row
-    // is too small to keep.
-    std::vector<std::uint8_t> texels(80 * 60 * 4, 0);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 80; ++x) {
-            const bool full = (x >= 10 && x < 70 && y >= 5 && y < 45 && !(x == 40 && y == 5)) || y >= 46;
-            texels[static_cast<std::size_t>((y * 80 + x) * 4 + 3)] = full ? 255 : y == 45 || x == 40 ? 254 : 0;
+TEST(OpaqueBoxesTest, KeepsTheLargestRectanglesOfFullAlphaInWholeCellsApart) {
+    // 150 x 122: full alpha over [10, 130) x [9, 90), whose whole cells of 4 x 4 are [12, 128) x
+    // [12, 88); a strip [0, 150) x [92, 122) that reaches the ragged right and bottom edges; a
+    // patch [135, 150) x [0, 40) too small to keep. Alpha 254 elsewhere.
+    std::vector<std::uint8_t> texels(150 * 122 * 4, 254);
+    for (int y = 0; y < 122; ++y)
+        for (int x = 0; x < 150; ++x) {
+            const bool full = (x >= 10 && x < 130 && y >= 9 && y < 90) || y >= 92 || (x >= 135 && y < 40);
+            if (full) texels[static_cast<std::size_t>((y * 150 + x) * 4 + 3)] = 255;
         }
-    const OpaqueBoxes opaque = OpaqueBoxes::of(texels.data(), 80, 60);
-    const std::vector<OpaqueBoxes::Box> expected = {{10, 6, 70, 45}, {0, 46, 80, 60}};
-    EXPECT_TRUE(opaque.boxes() == expected);
-    const std::vector<OpaqueBoxes::Box> all = {{0, 0, 80, 60}};
-    EXPECT_TRUE(OpaqueBoxes::whole(80, 60).boxes() == all);
-    std::vector<std::uint8_t> soft(80 * 60 * 4, 254);
-    EXPECT_TRUE(OpaqueBoxes::of(soft.data(), 80, 60).boxes().empty());
+    const std::vector<OpaqueBoxes::Box> expected = {{12, 12, 128, 88}, {0, 92, 150, 122}};
+    EXPECT_TRUE(OpaqueBoxes::of(texels.data(), 150, 122).boxes() == expected);
+    const std::vector<OpaqueBoxes::Box> all = {{0, 0, 150, 122}};
+    EXPECT_TRUE(OpaqueBoxes::whole(150, 122).boxes() == all);
+    std::vector<std::uint8_t> soft(150 * 122 * 4, 254);
+    EXPECT_TRUE(OpaqueBoxes::of(soft.data(), 150, 122).boxes().empty());
 }
 
 TEST(BoxSubtractTest, LeavesThePixelsOutsideTheHoleOnceEach) {
