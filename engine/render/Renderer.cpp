@@ -474,8 +474,11 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
                                                  const std::vector<SpriteQuad>& quads,
                                                  const std::vector<std::size_t>& hidden) const {
     std::vector<Cut> cuts;
+    // Queued inside a clip begun before: what the stencil lets through is not known here.
+    if (!clips_.empty()) return cuts;
     std::vector<RenderTarget> targets;
-    int clipDepth = 0;
+    // Per clip level, whether its test passes all over the target: marked whole, shown inside.
+    std::vector<bool> passesAll;
     bool marking = false;
     // The run drawn into one target with no command of its own between: what may be cut, and by what.
     std::vector<std::size_t> drawn;
@@ -517,9 +520,11 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
             if (kind == 0 || kind == kPushTarget || kind == kPopTarget) endRun();
             if (kind == kPushTarget) targets.push_back(targetOf(command.key));
             if (kind == kPopTarget && !targets.empty()) targets.pop_back();
-            if (kind == kClipStencil) ++clipDepth, marking = true;
+            if (kind == kClipStencil) passesAll.push_back(command.key[2] == 1), marking = true;
+            if (kind == kClipContent && !passesAll.empty()) passesAll.back() = passesAll.back() && command.key[1] == 0;
             if (kind == kClipContent) marking = false;
-            if (kind == kEndClip) --clipDepth, marking = false;
+            if (kind == kEndClip && !passesAll.empty()) passesAll.pop_back();
+            if (kind == kEndClip) marking = false;
             marks.clear();
             continue;
         }
@@ -532,7 +537,9 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
         }
         drawn.push_back(c);
         // The sprite or colour program at full alpha under such a blend: each opaque sample replaces the pixel.
-        if (clipDepth > 0 || !replacesUnderFullAlpha(command.blend) || !ownProgram(command.program.get()) ||
+        // A clip test that passes everywhere leaves every pixel drawn.
+        const bool clipped = std::find(passesAll.begin(), passesAll.end(), false) != passesAll.end();
+        if (clipped || !replacesUnderFullAlpha(command.blend) || !ownProgram(command.program.get()) ||
             !command.uniforms.empty())
             continue;
         for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {

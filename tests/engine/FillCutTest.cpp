@@ -477,6 +477,10 @@ eng::Image* cardPicture(int width, int height) {
     });
 }
 
+AffineTransform placed(float x, float y, float degrees, float sx, float sy) {
+    return AffineTransform::translation(x, y) * AffineTransform::rotationClockwise(degrees) * AffineTransform::scaling(sx, sy);
+}
+
 // The ground, a half-clear picture and a sparse one under a card: every layer is worth cutting.
 class OcclusionCutTest : public FillCutTest {
 public:
@@ -505,12 +509,16 @@ public:
         const SpriteQuad quad = SpriteQuad::make(rect, world, color, uv);
         Renderer::getInstance().drawQuads(&quad, 1, texture, blend);
     }
+    // The card in a clip marked by `mark`, shown inside it or outside.
+    void clipped(const Rect& mark, bool inverted) {
+        Renderer::getInstance().beginClipStencil(1);
+        draw(mark, nullptr, kWhite);
+        Renderer::getInstance().beginClipContent(inverted);
+        draw({0, 0, 200, 150}, card.get(), kWhite, placed(60, 40, 0, 1, 1));
+        Renderer::getInstance().endClip();
+    }
     eng::RefPtr<eng::Texture2D> veil, corners, card;
 };
-
-AffineTransform placed(float x, float y, float degrees, float sx, float sy) {
-    return AffineTransform::translation(x, y) * AffineTransform::rotationClockwise(degrees) * AffineTransform::scaling(sx, sy);
-}
 
 struct Cover {
     const char* name;
@@ -550,11 +558,14 @@ TEST_F(OcclusionCutTest, WhatALaterOpaquePartOverwritesIsNotDrawnAndTheBytesStay
          [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), Color4B{255, 255, 255, 254}, placed(60, 40, 0, 1, 1)); },
          false},
         {"turned", [](OcclusionCutTest& t) { t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(60, 40, 4, 1, 1)); }, false},
-        {"inside a clip", [](OcclusionCutTest& t) {
+        {"inside a clip", [](OcclusionCutTest& t) { t.clipped({0, 0, 300, 240}, false); }, false},
+        {"inside a clip over the whole frame", [](OcclusionCutTest& t) { t.clipped({0, 0, 320, 240}, false); }, true},
+        {"outside a clip over the whole frame", [](OcclusionCutTest& t) { t.clipped({0, 0, 320, 240}, true); }, false},
+        {"in a clip over the whole frame inside another", [](OcclusionCutTest& t) {
              Renderer::getInstance().beginClipStencil(1);
-             t.draw({0, 0, 320, 240}, nullptr, kWhite);
+             t.draw({0, 0, 250, 240}, nullptr, kWhite);
              Renderer::getInstance().beginClipContent(false);
-             t.draw({0, 0, 200, 150}, t.card.get(), kWhite, placed(60, 40, 0, 1, 1));
+             t.clipped({0, 0, 320, 240}, false);
              Renderer::getInstance().endClip();
          }, false},
     };
