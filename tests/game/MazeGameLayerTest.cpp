@@ -163,6 +163,9 @@ TEST_F(MazeGameLayerTest, DogAndDinosaurBegunInOneStepShowOnePanel) {
 }
 
 TEST_F(MazeGameLayerTest, PauseFreezesTheWorldAndTheDinosaurs) {
+    // Fixed draws: a dinosaur that happens to reach the wall before the pause waits there past the
+    // resume, and the check that it walks again would fail.
+    eng::Random::instance().seed(eng::Random::Stream::Unsigned32, 21);
     play(kDogFar + kNoApples + key("monster1Pos", {800, 250}));
     stage.engine.advance(0.5);
     Finger finger(stage);
