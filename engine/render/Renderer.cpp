@@ -56,12 +56,13 @@ bool evenlyColored(const SpriteQuad* quads, std::size_t count) {
     });
 }
 
-// The sprite and plain colour programs: each draws the quad's own picture in its colour.
-bool ownProgram(const ShaderProgram* program) {
-    ProgramCache& cache = ProgramCache::getInstance();
-    return program == cache.getProgram(ProgramCache::kSpriteProgram) ||
-           program == cache.getProgram(ProgramCache::kColorProgram);
-}
+// The sprite and plain colour programs, looked up once a pass: each draws the quad's own picture
+// in its colour.
+struct OwnPrograms {
+    const ShaderProgram* sprite = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
+    const ShaderProgram* color = ProgramCache::getInstance().getProgram(ProgramCache::kColorProgram);
+    bool drew(const RefPtr<ShaderProgram>& program) const { return program.get() == sprite || program.get() == color; }
+};
 
 // Whether a fully transparent source leaves the target as it was under these factors.
 bool keepsTargetUnderNothing(BlendFunc blend) {
@@ -372,6 +373,7 @@ void Renderer::drawCommand(const Command& command, const std::vector<SpriteQuad>
 std::vector<std::size_t> Renderer::hiddenQuads(const std::vector<Command>& commands,
                                                const std::vector<SpriteQuad>& quads) const {
     std::vector<std::size_t> hidden(commands.size(), 0);
+    const OwnPrograms own;
     std::vector<Size> areas;
     int clipDepth = 0;
     // The run of commands drawn into one target with nothing between them but quads and clears.
@@ -388,7 +390,7 @@ std::vector<std::size_t> Renderer::hiddenQuads(const std::vector<Command>& comma
             continue;
         }
         // Blending off and the sprite or colour program: each pixel drawn is the quad's, whatever was there.
-        if (areas.empty() || clipDepth > 0 || command.blend != BlendFunc::opaque() || !ownProgram(command.program.get()) ||
+        if (areas.empty() || clipDepth > 0 || command.blend != BlendFunc::opaque() || !own.drew(command.program) ||
             !command.uniforms.empty() || !command.scissors.empty())
             continue;
         for (std::size_t q = command.quadCount; q-- > 0;) {
@@ -476,6 +478,7 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
     std::vector<Cut> cuts;
     // Queued inside a clip begun before: what the stencil lets through is not known here.
     if (!clips_.empty()) return cuts;
+    const OwnPrograms own;
     std::vector<RenderTarget> targets;
     // Per clip level, whether its test passes all over the target: marked whole, shown inside.
     std::vector<bool> passesAll;
@@ -539,7 +542,7 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
         // The sprite or colour program at full alpha under such a blend: each opaque sample replaces the pixel.
         // A clip test that passes everywhere leaves every pixel drawn.
         const bool clipped = std::find(passesAll.begin(), passesAll.end(), false) != passesAll.end();
-        if (clipped || !replacesUnderFullAlpha(command.blend) || !ownProgram(command.program.get()) ||
+        if (clipped || !replacesUnderFullAlpha(command.blend) || !own.drew(command.program) ||
             !command.uniforms.empty())
             continue;
         for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
