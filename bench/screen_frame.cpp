@@ -4,7 +4,8 @@
 // `x_limit` is that CPU time over the CPU time of a frame that fills the same target once with one
 // opaque picture (the FillLimit line of the same size): 1.0 is the floor. `fill_x` counts the pixels
 // a frame's quads covered, in frames, on average. Each line plays the same kFrames frames from its
-// settled moment, so that a pop-up closing or a timer firing falls on the same frame every run.
+// settled moment with the same random draws, so that a pop-up closing or a timer firing falls on the
+// same frame every run and `fill_x` is the same every run.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -19,6 +20,7 @@
 #include "Scenes/FindCrabLayer.h"
 #include "Scenes/SceneManager.h"
 #include "Utils/WKVisibleRect.h"
+#include "base/Random.h"
 #include "director/Director.h"
 #include "input/Touch.h"
 #include "node/Scene.h"
@@ -161,6 +163,8 @@ void ScreenFrame(benchmark::State& state, const Screen& screen, int width, int h
     if (!game.start(state)) return;
     eng::HeadlessHost& host = game.host;
     host.advance(1.0);
+    for (auto stream : {eng::Random::Stream::Unsigned32, eng::Random::Stream::Rand, eng::Random::Stream::Lrand48})
+        eng::Random::instance().seed(stream, 21);
     screen.open(*SceneManager::getInstance());
     host.advance(screen.settleSeconds);
     if (screen.play) screen.play(host);
