@@ -175,11 +175,27 @@ InkRows InkRows::of(const std::uint8_t* rgba, int width, int height) {
             while (x < width && inked(row + static_cast<std::size_t>(x) * 4)) ++x;
             addRun(ink.runs_, first, {begin, x});
         }
-        capRuns(ink.runs_, first, kMaxRuns);
-        ink.rowStarts_.push_back(static_cast<std::uint32_t>(ink.runs_.size()));
+        ink.endRow(first);
     }
     ink.chooseBands();
     return ink;
+}
+
+InkRows InkRows::ofRuns(int width, const std::vector<std::vector<Span>>& rows) {
+    InkRows ink;
+    ink.width_ = width;
+    for (const std::vector<Span>& row : rows) {
+        const std::size_t first = ink.runs_.size();
+        for (const Span& run : row) addRun(ink.runs_, first, run);
+        ink.endRow(first);
+    }
+    ink.chooseBands();
+    return ink;
+}
+
+void InkRows::endRow(std::size_t first) {
+    capRuns(runs_, first, kMaxRuns);
+    rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
 bool InkRows::sameRuns(int a, int b) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
 
     InkRows() = default;
     static InkRows of(const std::uint8_t* rgba, int width, int height);
+    // Ink already known as runs of columns, one list a texel row (first row first), each left to
+    // right and apart: the runs are joined and capped as a picture's are.
+    static InkRows ofRuns(int width, const std::vector<std::vector<Span>>& rows);
 
     int width() const { return width_; }
     int height() const { return static_cast<int>(rowStarts_.size()) - 1; }
@@ -51,6 +55,8 @@ public:
     std::vector<Span> columnsWithInk(Span rows, Span columns, int maxRuns = kMaxRuns) const;
 
 private:
+    // Caps the runs of the row begun at runs_[first] and closes it.
+    void endRow(std::size_t first);
     Span clampedRows(Span rows) const;
     bool sameRuns(int a, int b) const;
     void chooseBands();

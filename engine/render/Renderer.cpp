@@ -10,6 +10,7 @@
 
 #include "base/Log.h"
 #include "render/BoxSubtract.h"
+#include "render/CanvasInk.h"
 #include "render/Image.h"
 #include "render/OpaqueCover.h"
 #include "render/ProgramCache.h"
@@ -80,7 +81,31 @@ bool invisible(const SpriteQuad& q, BlendFunc blend) {
     return blend.src == GL_SRC_ALPHA && (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE);
 }
 
+std::vector<PixelBox> outerPixels(const SpriteQuad& q, const RenderTarget& target);
+
 }  // namespace
+
+CanvasInk* Renderer::inkedCanvas(BlendFunc blend, bool ownProgram) {
+    CanvasInk* ink = queuedTargets_.empty() ? nullptr : queuedTargets_.back().ink;
+    // A mark writes no colour; a source taken nowhere leaves a transparent texel so.
+    if (ink == nullptr || stencilProgram_ || blend.src == GL_ZERO) return nullptr;
+    // A program of outside code may put its vertices anywhere.
+    if (!ownProgram) {
+        ink->fill();
+        return nullptr;
+    }
+    return ink;
+}
+
+void Renderer::addInk(CanvasInk& ink, const SpriteQuad& quad, const std::optional<std::vector<PixelBox>>& place) {
+    const float xs[4] = {quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x}, ys[4] = {quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y};
+    const auto finite = [](float v) { return std::isfinite(v); };
+    if (!std::all_of(xs, xs + 4, finite) || !std::all_of(ys, ys + 4, finite)) {
+        ink.fill();
+        return;
+    }
+    for (const PixelBox& box : place ? *place : outerPixels(quad, queuedTargets_.back())) ink.add(box);
+}
 
 void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* texture, BlendFunc blend,
                          const ProgramState* state) {
@@ -109,6 +134,7 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
     const bool mayBeInvisible = !stencilProgram_ && !command.program;
     const bool cuttable = mayBeInvisible && keepsTargetUnderNothing(blend) && texture->getInk() != nullptr &&
                           !queuedTargets_.empty();
+    CanvasInk* canvas = inkedCanvas(blend, state == nullptr);
     if (!command.program)
         command.program = ProgramCache::getInstance().getProgram(plainColor ? ProgramCache::kColorProgram
                                                                             : ProgramCache::kSpriteProgram);
@@ -128,6 +154,7 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
     std::size_t whole = 0;
     for (std::size_t i = 0; i < count; ++i) {
         std::optional<std::vector<PixelBox>> boxes = placeOf(quads[i]);
+        if (canvas != nullptr) addInk(*canvas, quads[i], boxes);
         if (!boxes) continue;
         if (whole < i) queueQuads(quads + whole, i - whole, command);
         whole = i + 1;
@@ -160,6 +187,7 @@ void Renderer::addCommand(std::function<void()> command) {
     entry.custom = std::move(command);
     commands_.push_back(std::move(entry));
     comparable_ = false;
+    if (!queuedTargets_.empty() && queuedTargets_.back().ink != nullptr) queuedTargets_.back().ink->fill();
 }
 
 void Renderer::addStateCommand(std::function<void()> command, const StateKey& key) {
@@ -172,7 +200,7 @@ void Renderer::addStateCommand(std::function<void()> command, const StateKey& ke
 
 void Renderer::pushTarget(const RenderTarget& target) {
     // A frame that draws into a canvas changes the canvas even when its own commands repeat.
-    if (!queuedTargets_.empty()) comparable_ = false;
+    if (!queuedTargets_.empty() || target.ink != nullptr) comparable_ = false;
     queuedTargets_.push_back(target);
     addStateCommand([this, target] {
         targets_.push_back(target);
@@ -190,6 +218,8 @@ void Renderer::popTarget() {
 }
 
 void Renderer::clear(const Color4F& color) {
+    if (!queuedTargets_.empty() && queuedTargets_.back().ink != nullptr)
+        queuedTargets_.back().ink->clear(color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0);
     addStateCommand([color] {
         glClearColor(color.r, color.g, color.b, color.a);
         glStencilMask(0xFF);

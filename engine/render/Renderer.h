@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/RefPtr.h"
@@ -22,7 +23,8 @@ namespace eng {
 // order when the frame is drawn, or at once when asked (painting executes after every dab).
 // Quads with the same texture, program and blend factors that follow each other draw in one call.
 // Cuts that leave every frame's bytes as they were: what an opaque quad over the whole target hides
-// is not drawn, a large quad of a picture with see-through texels is drawn only where it has ink,
+// is not drawn, a large quad of a picture with see-through texels, or of a canvas, is drawn only
+// where it has ink (a canvas's as recorded from what was queued into it before),
 // where a later quad surely overwrites part of an earlier one, that part is not drawn, and a clip
 // mark over the whole target is a clear.
 class Renderer {
@@ -97,6 +99,11 @@ private:
 
     Renderer() = default;
     Texture2D* whiteTexture();
+    // The record of the canvas being drawn into, when quads of this blend may put colour in it
+    // through the sprite or colour program; filled, and none, when `ownProgram` is false.
+    CanvasInk* inkedCanvas(BlendFunc blend, bool ownProgram);
+    // Records where `quad` may put colour: through `place` when it is cut, else anywhere in its box.
+    void addInk(CanvasInk& ink, const SpriteQuad& quad, const std::optional<std::vector<PixelBox>>& place);
     void addStateCommand(std::function<void()> command, const StateKey& key);
     void queueQuads(const SpriteQuad* quads, std::size_t count, Command command);
     // For each command, how many of its first quads a later opaque quad over the whole target hides.

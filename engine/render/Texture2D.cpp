@@ -59,8 +59,14 @@ Texture2D* Texture2D::createEmpty(int width, int height) {
         delete texture;
         return nullptr;
     }
+    texture->canvasInk_ = std::make_unique<CanvasInk>(width, height);
     texture->autorelease();
     return texture;
+}
+
+const InkRows* Texture2D::getInk() const {
+    if (canvasInk_) return canvasInk_->rows();
+    return ink_.height() > 0 ? &ink_ : nullptr;
 }
 
 Texture2D::~Texture2D() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Ref.h"
 #include "math/Size.h"
+#include "render/CanvasInk.h"
 #include "render/InkRows.h"
 #include "render/OpaqueBoxes.h"
 
@@ -28,8 +30,11 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
     // Every texel fully opaque (a JPEG, a PNG without a see-through pixel); never a canvas.
     bool isOpaque() const { return opaque_; }
-    // Where a picture with see-through texels shows anything; null when opaque or a canvas.
-    const InkRows* getInk() const { return ink_.height() > 0 ? &ink_ : nullptr; }
+    // Where a picture with see-through texels, or a canvas, shows anything; null when opaque or a
+    // canvas that may show something anywhere.
+    const InkRows* getInk() const;
+    // What is drawn into a canvas; null for a picture.
+    CanvasInk* getCanvasInk() const { return canvasInk_.get(); }
     // Where the picture surely hides what is under it; none for a canvas.
     const OpaqueBoxes& getOpaqueBoxes() const { return opaqueBoxes_; }
 
@@ -52,6 +57,7 @@ private:
     bool linear_ = true;
     bool opaque_ = false;
     InkRows ink_;
+    std::unique_ptr<CanvasInk> canvasInk_;
     OpaqueBoxes opaqueBoxes_;
     std::uint64_t version_ = 0;
 };

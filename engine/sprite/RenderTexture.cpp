@@ -35,6 +35,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat, u
     if (complete) {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
+        texture_->getCanvasInk()->clear(true);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete) {
@@ -57,6 +58,7 @@ RenderTarget RenderTexture::target() const {
     canvas.width = texture_->getPixelsWide();
     canvas.height = texture_->getPixelsHigh();
     canvas.area = texture_->getContentSize();
+    canvas.ink = texture_->getCanvasInk();
     return canvas;
 }
 

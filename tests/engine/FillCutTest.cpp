@@ -114,10 +114,7 @@ class FillCutTest : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(gl.ready());
-        ground = eng::Texture2D::create(*kit::makePicture(320, 240, [](int x, int y) {
-            return Color4B{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
-                           static_cast<std::uint8_t>((x ^ y) * 3), 255};
-        }));
+        ground = eng::Texture2D::create(*kit::makeDetailedPicture(320, 240));
         sparse = eng::Texture2D::create(*sparsePicture());
         walls = eng::Texture2D::create(*wallsPicture());
         // The sprite program through a program state: drawn whole, the picture as it was before any cut.

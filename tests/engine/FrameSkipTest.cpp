@@ -22,6 +22,15 @@ protected:
         gl.step();
     }
     void TearDown() override { eng::Renderer::getInstance().setSkipUnchangedFrames(true); }
+    // Paints the whole canvas green at once.
+    static void paintGreen(eng::RenderTexture* canvas) {
+        eng::Sprite* dab = eng::Sprite::createWithTexture(eng::Texture2D::create(*kit::makePicture(16, 16, kGreen)));
+        dab->setPosition({8, 8});
+        canvas->begin();
+        canvas->drawNode(dab);
+        canvas->end();
+        eng::Renderer::getInstance().execute();
+    }
     // Frames drawn over the next `frames` frames.
     std::uint64_t drawnOver(int frames) {
         std::uint64_t before = eng::Director::instance().getDrawnFrameCount();
@@ -70,14 +79,21 @@ TEST_F(FrameSkipTest, PaintingIntoAShownCanvasDrawsTheNextFrame) {
     gl.host().director().getRunningScene()->addChild(canvas);
     gl.step();
     ASSERT_EQ(drawnOver(3), 0u);
-    eng::Sprite* dab = eng::Sprite::createWithTexture(eng::Texture2D::create(*kit::makePicture(16, 16, kGreen)));
-    dab->setPosition({8, 8});
-    canvas->begin();
-    canvas->drawNode(dab);
-    canvas->end();
-    eng::Renderer::getInstance().execute();
+    paintGreen(canvas);
     EXPECT_EQ(drawnOver(1), 1u);
     EXPECT_EQ(gl.pixel(32, 24), kGreen);
+}
+
+// The clear is queued before the frame, outside it: an unchanged frame must not drop it.
+TEST_F(FrameSkipTest, ACanvasClearedBeforeAnUnchangedFrameIsStillCleared) {
+    eng::RefPtr<eng::RenderTexture> canvas = eng::RenderTexture::create(16, 16);
+    canvas->clear({1, 0, 0, 1});
+    gl.step();
+    paintGreen(canvas.get());
+    canvas->clear({1, 0, 0, 1});
+    gl.step();
+    const eng::RefPtr<eng::Image> image = canvas->newImage();
+    EXPECT_EQ((eng::Color4B{image->getData()[0], image->getData()[1], image->getData()[2], image->getData()[3]}), kRed);
 }
 
 TEST_F(FrameSkipTest, ACustomCommandOrAForcedRedrawDrawsEveryFrame) {

@@ -94,4 +94,11 @@ eng::Image* makePicture(int width, int height, eng::Color4B color) {
     return makePicture(width, height, [color](int, int) { return color; });
 }
 
+eng::Image* makeDetailedPicture(int width, int height) {
+    return makePicture(width, height, [](int x, int y) {
+        return eng::Color4B{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                            static_cast<std::uint8_t>((x ^ y) * 3), 255};
+    });
+}
+
 }  // namespace kit

@@ -69,5 +69,7 @@ private:
 eng::Image* makePicture(int width, int height, const std::function<eng::Color4B(int x, int y)>& paint);
 // One colour all over.
 eng::Image* makePicture(int width, int height, eng::Color4B color);
+// Opaque, each pixel unlike its neighbours: any pixel drawn wrongly over it shows.
+eng::Image* makeDetailedPicture(int width, int height);
 
 }  // namespace kit
