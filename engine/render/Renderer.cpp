@@ -14,6 +14,7 @@
 #include "render/Image.h"
 #include "render/OpaqueCover.h"
 #include "render/ProgramCache.h"
+#include "render/RectanglePixels.h"
 
 namespace eng {
 namespace {
@@ -283,23 +284,47 @@ void Renderer::startClipLevel(bool markedWhole) {
 // Without an alpha test every pixel a mark covers is marked, so a mark of quads one of which covers
 // the whole target is the level's clear done with the bit set: the quads are dropped. (The clear
 // also sets the bit outside the viewport, where nothing of the level is drawn.)
-void Renderer::markWholeTargetByClear(std::size_t markStart) {
-    if (markStart == kMarkDrawn || stencilThreshold_ < 1 || queuedTargets_.empty()) return;
+bool Renderer::markWholeTargetByClear(std::size_t markStart) {
+    if (markStart == kMarkDrawn || stencilThreshold_ < 1 || queuedTargets_.empty()) return false;
     const Size area = queuedTargets_.back().area;
     bool whole = false;
     for (std::size_t c = markStart + 1; c < commands_.size(); ++c) {
         const Command& command = commands_[c];
-        if (command.kind != Command::Kind::kQuads) return;
+        if (command.kind != Command::Kind::kQuads) return false;
         for (std::size_t q = 0; q < command.quadCount && !whole; ++q) whole = coversArea(quads_[command.firstQuad + q], area);
     }
-    if (!whole) return;
+    if (!whole) return false;
     commands_.resize(markStart);
     addStateCommand([this] { startClipLevel(true); }, {kClipStencil, stencilThreshold_, 1});
+    return true;
+}
+
+// A mark without an alpha test that is one upright rectangle marks a box of pixels: the level is
+// that box as a scissor, and neither the mark nor the stencil test is drawn.
+bool Renderer::markByBox(std::size_t markStart) {
+    if (markStart == kMarkDrawn || stencilThreshold_ < 1 || queuedTargets_.empty() || commands_.size() != markStart + 2)
+        return false;
+    const Command& mark = commands_.back();
+    if (mark.kind != Command::Kind::kQuads || mark.quadCount != 1 || !mark.scissors.empty()) return false;
+    const std::optional<PixelBox> box = rectanglePixels(quads_[mark.firstQuad], queuedTargets_.back());
+    if (!box) return false;
+    quads_.resize(mark.firstQuad);
+    commands_.resize(markStart);
+    addStateCommand([this, box = *box] { clips_.push_back({false, box, targets_.size()}); }, {kClipStencil, stencilThreshold_, 2, static_cast<float>(box->x), static_cast<float>(box->y),
+        static_cast<float>(box->width), static_cast<float>(box->height)});
+    return true;
+}
+
+std::optional<PixelBox> Renderer::clipBox() const {
+    std::optional<PixelBox> box;
+    for (const ClipLevel& level : clips_)
+        if (level.box && level.target == targets_.size()) box = box ? overlap(*box, *level.box) : *level.box;
+    return box;
 }
 
 void Renderer::beginClipContent(bool inverted) {
     if (!markStarts_.empty()) {
-        markWholeTargetByClear(markStarts_.back());
+        if (!markWholeTargetByClear(markStarts_.back()) && !inverted) markByBox(markStarts_.back());
         markStarts_.pop_back();
     }
     stencilProgram_.reset();
@@ -319,15 +344,16 @@ void Renderer::endClip() {
 }
 
 void Renderer::applyClipTest() {
-    if (clips_.empty()) {
+    GLuint mask = 0, reference = 0;
+    for (std::size_t level = 0; level < clips_.size(); ++level) {
+        if (clips_[level].box) continue;
+        mask |= 1u << level;
+        if (!clips_[level].inverted) reference |= 1u << level;
+    }
+    if (mask == 0) {
         glDisable(GL_STENCIL_TEST);
         glStencilMask(0xFF);
         return;
-    }
-    GLuint mask = 0, reference = 0;
-    for (std::size_t level = 0; level < clips_.size(); ++level) {
-        mask |= 1u << level;
-        if (!clips_[level].inverted) reference |= 1u << level;
     }
     glStencilMask(0);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(reference), mask);
@@ -411,7 +437,7 @@ std::vector<std::size_t> Renderer::hiddenQuads(const std::vector<Command>& comma
     for (std::size_t c = 0; c < commands.size(); ++c) {
         const Command& command = commands[c];
         if (command.kind != Command::Kind::kQuads) {
-            const float kind = command.kind == Command::Kind::kState ? command.key[0] : 0;
+            const int kind = command.kind == Command::Kind::kState ? static_cast<int>(command.key[0]) : 0;
             if (kind == kPushTarget) areas.push_back({command.key[6], command.key[7]});
             if (kind == kPopTarget && !areas.empty()) areas.pop_back();
             if (kind == kClipStencil) ++clipDepth;
@@ -640,6 +666,19 @@ void Renderer::countFill(const std::vector<PixelBox>& scissors, const SpriteQuad
 
 void Renderer::drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count,
                          const std::vector<PixelBox>& scissors) {
+    const std::optional<PixelBox> clip = clipBox();
+    if (!clip) {
+        drawThrough(command, quads, count, scissors);
+        return;
+    }
+    std::vector<PixelBox> inside;
+    for (const PixelBox& box : scissors.empty() ? std::vector<PixelBox>{*clip} : scissors)
+        if (const PixelBox part = overlap(box, *clip); part.area() > 0) inside.push_back(part);
+    if (!inside.empty()) drawThrough(command, quads, count, inside);
+}
+
+void Renderer::drawThrough(const Command& command, const SpriteQuad* quads, std::size_t count,
+                           const std::vector<PixelBox>& scissors) {
     countFill(scissors, quads, count);
     if (indices_.empty()) {
         indices_.reserve(kQuadsPerCall * 6);

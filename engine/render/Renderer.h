@@ -25,8 +25,8 @@ namespace eng {
 // Cuts that leave every frame's bytes as they were: what an opaque quad over the whole target hides
 // is not drawn, a large quad of a picture with see-through texels, or of a canvas, is drawn only
 // where it has ink (a canvas's as recorded from what was queued into it before),
-// where a later quad surely overwrites part of an earlier one, that part is not drawn, and a clip
-// mark over the whole target is a clear.
+// where a later quad surely overwrites part of an earlier one, that part is not drawn, a clip
+// mark over the whole target is a clear, and a clip marked by one upright rectangle is a scissor box.
 class Renderer {
 public:
     // The deepest clipping nesting: one stencil bit per level.
@@ -95,6 +95,10 @@ private:
     };
     struct ClipLevel {
         bool inverted = false;
+        // A level marked by one box of pixels is that scissor box in the target it was begun in
+        // (at that depth of targets), and has no stencil bit.
+        std::optional<PixelBox> box;
+        std::size_t target = 0;
     };
 
     Renderer() = default;
@@ -121,14 +125,20 @@ private:
     void drawCommand(const Command& command, const std::vector<SpriteQuad>& quads, std::size_t first,
                      const std::vector<Cut>& cuts, std::size_t& nextCut);
     bool sameAsLastFrame() const;
-    // Draws `count` quads (at most one call's worth) with the command's state.
+    // Draws `count` quads (at most one call's worth) with the command's state, through `scissors`
+    // (none: whole) within the boxed clip levels.
     void drawBatch(const Command& command, const SpriteQuad* quads, std::size_t count,
                    const std::vector<PixelBox>& scissors);
+    void drawThrough(const Command& command, const SpriteQuad* quads, std::size_t count,
+                     const std::vector<PixelBox>& scissors);
     void countFill(const std::vector<PixelBox>& scissors, const SpriteQuad* quads, std::size_t count);
     void applyTarget(const RenderTarget& target);
     void applyClipTest();
     void startClipLevel(bool markedWhole);
-    void markWholeTargetByClear(std::size_t markStart);
+    bool markWholeTargetByClear(std::size_t markStart);
+    bool markByBox(std::size_t markStart);
+    // The box the boxed clip levels of the current target let through; none when there are none.
+    std::optional<PixelBox> clipBox() const;
 
     std::vector<Command> commands_;
     std::vector<SpriteQuad> quads_;

@@ -11,6 +11,7 @@
 #include "render/OpaqueBoxes.h"
 #include "render/ProgramCache.h"
 #include "render/ProgramState.h"
+#include "render/RectanglePixels.h"
 #include "render/Renderer.h"
 #include "render/SpriteQuad.h"
 #include "sprite/RenderTexture.h"
@@ -701,6 +702,139 @@ TEST_F(WholeMarkTest, AMarkSkipsWhatItsEarlierPicturesSurelyMarked) {
         EXPECT_TRUE(night(threshold, [&] { mark(false); }) == whole);
         EXPECT_LT(Renderer::getInstance().lastFilledPixels(), filledWhole - 8192);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's 320 x 240 pixels showing a scene `scale` times smaller, as a large window shows the design.
+eng::RenderTarget scaledScreen(const eng::RenderTarget& screen, float scale) {
+    eng::RenderTarget target = screen;
+    target.area = {screen.area.width / scale, screen.area.height / scale};
+    return target;
+}
+
+// A scroll view's clip: one upright rectangle marks it; inside, a picture larger than the view, an
+// inverted clip of soft lights with a night through it, a glow, and a canvas drawn into.
+class BoxedClipTest : public WholeMarkTest {
+public:
+    void SetUp() override {
+        WholeMarkTest::SetUp();
+        canvas = eng::RenderTexture::create(64, 48);
+    }
+    std::vector<std::uint8_t> view(const eng::RenderTarget& target, const Rect& viewRect, bool markApart) {
+        Renderer& renderer = Renderer::getInstance();
+        return frameOf([&] {
+            renderer.pushTarget(target);
+            drawGround(ground.get());
+            renderer.beginClipStencil(1);
+            // A command of its own in the mark keeps it a stencil mark.
+            if (markApart) renderer.addCommand([] {});
+            drawQuad(viewRect, nullptr, kWhite);
+            renderer.beginClipContent(false);
+            drawQuad({-10, -10, 300, 220}, backdrop.get(), Color4B{255, 255, 255, 200});
+            renderer.beginClipStencil(0.05f);
+            drawQuad({60, 50, 64, 64}, light.get(), kWhite);
+            renderer.beginClipContent(true);
+            drawQuad({0, 0, 320, 240}, nullptr, Color4B{0, 0, 40, 200});
+            renderer.endClip();
+            drawQuad({50, 40, 84, 84}, light.get(), Color4B{120, 120, 60, 120});
+            // Drawing into a canvas meanwhile is not clipped: the canvas has no stencil.
+            canvas->clear({0, 0, 0, 0});
+            canvas->begin();
+            drawQuad({0, 0, 64, 48}, nullptr, kGreen);
+            canvas->end();
+            renderer.endClip();
+            drawQuad({5, 5, 20, 20}, nullptr, kRed);
+            drawQuad({250, 180, 64, 48}, canvas->getTexture(), kWhite);
+            renderer.popTarget();
+        });
+    }
+    eng::RefPtr<eng::RenderTexture> canvas;
+};
+
+TEST_F(BoxedClipTest, ARectangleMarkIsAScissorBoxWithTheSameBytes) {
+    struct ViewCase {
+        const char* name;
+        float scale;
+        Rect rect;
+        bool boxed;
+    };
+    const ViewCase cases[] = {
+        {"whole pixels", 1, {30, 20, 200, 150}, true},
+        {"edges between pixel centres", 1, {30.3f, 20.7f, 200.1f, 150.6f}, true},
+        {"scaled as on a large window", 1.40625f, {30, 21, 150, 110}, true},
+        {"partly outside the frame", 1, {-40, 100, 200, 300}, true},
+        // On a pixel centre the rasteriser's edge rules decide: the stencil keeps them.
+        {"an edge on pixel centres", 1, {30.5f, 20, 200, 150}, false},
+        {"scaled onto pixel centres", 1.40625f, {16, 21, 150, 110}, false},
+    };
+    for (const ViewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const eng::RenderTarget target = scaledScreen(gl.screen(), c.scale);
+        const std::vector<std::uint8_t> marked = view(target, c.rect, true);
+        const double markedFill = Renderer::getInstance().lastFilledPixels();
+        const std::size_t markedCalls = Renderer::getInstance().lastDrawCalls();
+        EXPECT_TRUE(view(target, c.rect, false) == marked);
+        EXPECT_EQ(Renderer::getInstance().lastDrawCalls(), c.boxed ? markedCalls - 1 : markedCalls);
+        if (c.boxed) {
+            EXPECT_LT(Renderer::getInstance().lastFilledPixels(), markedFill - 10000);
+        }
+    }
+}
+
+// What the rasteriser fills for a white rectangle on black, as a box (empty when it fills none).
+PixelBox filledBox(kit::GlHarness& gl, const eng::RenderTarget& target, const SpriteQuad& quad) {
+    gl.drawFrame([&] {
+        Renderer::getInstance().pushTarget(target);
+        Renderer::getInstance().drawQuads(&quad, 1, nullptr, BlendFunc::premultiplied());
+        Renderer::getInstance().popTarget();
+    });
+    const eng::RefPtr<eng::Image> frame = gl.frame();
+    int x0 = 320, y0 = 240, x1 = 0, y1 = 0;
+    for (int row = 0; row < 240; ++row)
+        for (int x = 0; x < 320; ++x) {
+            if (frame->getData()[(row * 320 + x) * 4] == 0) continue;
+            const int y = 239 - row;  // rows top first
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    return x0 < x1 ? PixelBox{x0, y0, x1 - x0, y1 - y0} : PixelBox{};
+}
+
+TEST(RectanglePixelsTest, GivesThePixelsTheRasteriserFillsOrNothingWhereItsEdgeRulesDecide) {
+    kit::GlHarness gl{320, 240};
+    ASSERT_TRUE(gl.ready());
+    const float edges[] = {10, 10.25f, 10.49f, 10.5f, 10.51f, 10.75f, 10.99f};
+    for (float scale : {1.0f, 1.40625f, 0.7f}) {
+        const eng::RenderTarget target = scaledScreen(gl.screen(), scale);
+        for (float left : edges)
+            for (float bottom : edges) {
+                SCOPED_TRACE(testing::Message() << scale << " " << left << " " << bottom);
+                const SpriteQuad quad = SpriteQuad::make({left, bottom, 100.3f, 80.6f}, AffineTransform::identity(), kWhite);
+                const std::optional<PixelBox> box = eng::rectanglePixels(quad, target);
+                auto nearCentre = [scale](double at) { return std::abs(std::fmod(at * scale, 1.0) - 0.5) < 0.02; };
+                EXPECT_EQ(box.has_value(), !nearCentre(left) && !nearCentre(bottom) && !nearCentre(left + 100.3) &&
+                                               !nearCentre(bottom + 80.6));
+                if (box) {
+                    EXPECT_EQ(*box, filledBox(gl, target, quad));
+                }
+            }
+    }
+    const Rect rect{20.2f, 30.2f, 100, 80};
+    const eng::RenderTarget screen = gl.screen();
+    const auto quarter = eng::rectanglePixels(SpriteQuad::make(rect, AffineTransform::rotationClockwise(90), kWhite), screen);
+    EXPECT_FALSE(eng::rectanglePixels(SpriteQuad::make(rect, AffineTransform::rotationClockwise(20), kWhite), screen));
+    // Turned by a quarter, the corners change places; still a rectangle, when the float turn keeps it one.
+    if (quarter) {
+        EXPECT_EQ(quarter->area(), 100 * 80);
+    }
+    SpriteQuad folded = SpriteQuad::make(rect, AffineTransform::identity(), kWhite);
+    std::swap(folded.br, folded.tr);
+    EXPECT_FALSE(eng::rectanglePixels(folded, screen));
+    SpriteQuad flat = SpriteQuad::make(rect, AffineTransform::identity(), kWhite);
+    flat.br = flat.bl, flat.tr = flat.tl;
+    EXPECT_FALSE(eng::rectanglePixels(flat, screen));
 }
 
 }  // namespace
