@@ -100,7 +100,17 @@ PixelBox overlap(const PixelBox& a, const PixelBox& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-std::optional<std::vector<PixelBox>> inkBoxes(const SpriteQuad& quad, const InkRows& ink, const RenderTarget& target) {
+namespace {
+
+// The boxes a quad may change pixels in, and every pixel of its rectangle in the target; none and
+// nothing to weigh when it samples no ink at all.
+struct Reach {
+    std::vector<PixelBox> boxes;
+    PixelBox whole;
+    bool inkless = false;
+};
+
+std::optional<Reach> reachOf(const SpriteQuad& quad, const InkRows& ink, const RenderTarget& target) {
     if (ink.width() <= 0 || ink.height() <= 0) return std::nullopt;
     const std::optional<TexelToPixel> m = texelToPixel(quad, ink.width(), ink.height(), target);
     if (!m) return std::nullopt;
@@ -114,15 +124,28 @@ std::optional<std::vector<PixelBox>> inkBoxes(const SpriteQuad& quad, const InkR
     const InkRows::Span rows{static_cast<int>(std::floor(t0)) - 1, static_cast<int>(std::ceil(t1)) + 1};
     const InkRows::Span inkRows = ink.rowsWithInk(rows, columns);
     const std::vector<InkRows::Span> inkColumns = ink.columnsWithInk(inkRows, columns);
-    if (inkRows.empty() || inkColumns.empty() || whole.area() == 0) return std::vector<PixelBox>{};
+    if (inkRows.empty() || inkColumns.empty() || whole.area() == 0) return Reach{{}, whole, true};
     const PixelBox inked = overlap(pixelsOf(*m, inkFrom(inkColumns.front().begin), inkFrom(inkRows.begin),
                                             inkTo(inkColumns.back().end), inkTo(inkRows.end)),
                                    whole);
-    std::vector<PixelBox> boxes = m->upright() ? bands(inked, *m, ink, columns) : std::vector<PixelBox>{inked};
+    return Reach{m->upright() ? bands(inked, *m, ink, columns) : std::vector<PixelBox>{inked}, whole};
+}
+
+}  // namespace
+
+std::optional<std::vector<PixelBox>> inkBoxes(const SpriteQuad& quad, const InkRows& ink, const RenderTarget& target) {
+    std::optional<Reach> reach = reachOf(quad, ink, target);
+    if (!reach) return std::nullopt;
     int drawn = 0;
-    for (const PixelBox& box : boxes) drawn += box.area();
-    if (whole.area() - drawn < kMinSavedPixels) return std::nullopt;
-    return boxes;
+    for (const PixelBox& box : reach->boxes) drawn += box.area();
+    if (!reach->inkless && reach->whole.area() - drawn < kMinSavedPixels) return std::nullopt;
+    return std::move(reach->boxes);
+}
+
+std::optional<std::vector<PixelBox>> inkReach(const SpriteQuad& quad, const InkRows& ink, const RenderTarget& target) {
+    std::optional<Reach> reach = reachOf(quad, ink, target);
+    if (!reach) return std::nullopt;
+    return std::move(reach->boxes);
 }
 
 }  // namespace eng

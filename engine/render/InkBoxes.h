@@ -25,5 +25,8 @@ PixelBox overlap(const PixelBox& a, const PixelBox& b);
 // bytes. No box: the quad leaves the target as it is. Nothing: draw the quad whole (it is no
 // rectangle of the picture, or cutting it saves too few pixels to be worth a draw call of its own).
 std::optional<std::vector<PixelBox>> inkBoxes(const SpriteQuad& quad, const InkRows& ink, const RenderTarget& target);
+// The same boxes however few pixels they leave out: where the quad may change anything. Nothing
+// when it is no rectangle of the picture.
+std::optional<std::vector<PixelBox>> inkReach(const SpriteQuad& quad, const InkRows& ink, const RenderTarget& target);
 
 }  // namespace eng

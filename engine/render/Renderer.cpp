@@ -98,14 +98,17 @@ CanvasInk* Renderer::inkedCanvas(BlendFunc blend, bool ownProgram) {
     return ink;
 }
 
-void Renderer::addInk(CanvasInk& ink, const SpriteQuad& quad, const std::optional<std::vector<PixelBox>>& place) {
+void Renderer::addInk(CanvasInk& ink, const SpriteQuad& quad, std::optional<std::vector<PixelBox>> place,
+                      const InkRows* sourceInk) {
     const float xs[4] = {quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x}, ys[4] = {quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y};
     const auto finite = [](float v) { return std::isfinite(v); };
     if (!std::all_of(xs, xs + 4, finite) || !std::all_of(ys, ys + 4, finite)) {
         ink.fill();
         return;
     }
-    for (const PixelBox& box : place ? *place : outerPixels(quad, queuedTargets_.back())) ink.add(box);
+    const RenderTarget& target = queuedTargets_.back();
+    if (!place && sourceInk != nullptr) place = inkReach(quad, *sourceInk, target);
+    for (const PixelBox& box : place ? *place : outerPixels(quad, target)) ink.add(box);
 }
 
 void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* texture, BlendFunc blend,
@@ -155,7 +158,7 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
     std::size_t whole = 0;
     for (std::size_t i = 0; i < count; ++i) {
         std::optional<std::vector<PixelBox>> boxes = placeOf(quads[i]);
-        if (canvas != nullptr) addInk(*canvas, quads[i], boxes);
+        if (canvas != nullptr) addInk(*canvas, quads[i], boxes, cuttable ? texture->getInk() : nullptr);
         if (!boxes) continue;
         if (whole < i) queueQuads(quads + whole, i - whole, command);
         whole = i + 1;

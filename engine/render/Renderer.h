@@ -106,8 +106,10 @@ private:
     // The record of the canvas being drawn into, when quads of this blend may put colour in it
     // through the sprite or colour program; filled, and none, when `ownProgram` is false.
     CanvasInk* inkedCanvas(BlendFunc blend, bool ownProgram);
-    // Records where `quad` may put colour: through `place` when it is cut, else anywhere in its box.
-    void addInk(CanvasInk& ink, const SpriteQuad& quad, const std::optional<std::vector<PixelBox>>& place);
+    // Records where `quad` may put colour: through `place` when it is cut, else where the ink of its
+    // picture reaches when it has one, else anywhere in its box.
+    void addInk(CanvasInk& ink, const SpriteQuad& quad, std::optional<std::vector<PixelBox>> place,
+                const InkRows* sourceInk);
     void addStateCommand(std::function<void()> command, const StateKey& key);
     void queueQuads(const SpriteQuad* quads, std::size_t count, Command command);
     // For each command, how many of its first quads a later opaque quad over the whole target hides.

@@ -127,19 +127,20 @@ TEST_F(CanvasCutTest, ACanvasDrawnIntoShowsTheSameBytesCutToWhatItHoldsAndFillsL
         Seen ink;
         bool full;
         double mostFilled;  // over the ground's, shown in place
+        bool blobCornerEmpty = false;  // below and left of the blob's rim
     };
     const eng::ProgramState* brush = whole.get();
     const Step steps[] = {
-        // Each within a pixel round its quad, in whole cells.
+        // Each within a pixel round where its picture has ink, in whole cells.
         {"a blob and a square", [](CanvasCutTest& t) {
              t.put(t.blob.get(), 60.3f, 40.7f, BlendFunc::premultiplied());
              t.put(t.square.get(), 200.5f, 150, BlendFunc::premultiplied());
-         }, {{36, 164}, {{56, 152}, {196, 216}}}, false, 128 * 96 + 16 * 16 + 4000},
+         }, {{36, 164}, {{56, 152}, {196, 216}}}, false, 9000, true},
         // Taken away by the erasing brush's blend through its own program, and by the sprite program.
         {"erased", [brush](CanvasCutTest& t) {
              t.put(t.blob.get(), 70, 50, {GL_ZERO, GL_ZERO}, brush);
              t.put(t.square.get(), 200.5f, 150, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
-         }, {{36, 164}, {{56, 152}, {196, 216}}}, false, 128 * 96 + 16 * 16 + 4000},
+         }, {{36, 164}, {{56, 152}, {196, 216}}}, false, 9000, true},
         {"cleared", [](CanvasCutTest&) { Renderer::getInstance().clear({0, 0, 0, 0}); }, {{0, 0}, {}}, false, 0},
         {"cleared to a colour", [](CanvasCutTest&) { Renderer::getInstance().clear({0, 0, 0, 0.5f}); }, {}, true, 320 * 240},
     };
@@ -156,6 +157,7 @@ TEST_F(CanvasCutTest, ACanvasDrawnIntoShowsTheSameBytesCutToWhatItHoldsAndFillsL
             const Seen found = seen(ink());
             EXPECT_EQ(found.rows, step.ink.rows);
             EXPECT_TRUE(found.columns == step.ink.columns);
+            if (step.blobCornerEmpty) EXPECT_TRUE(ink().rows()->rowsWithInk({36, 44}, {56, 64}).empty());
         }
         for (const AffineTransform& world : placements) {
             const std::vector<std::uint8_t> reference = frameWith(world, whole.get());

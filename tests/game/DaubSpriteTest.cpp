@@ -112,6 +112,28 @@ TEST_F(DaubSpriteTest, ErasingMeasuresTheErasedShare) {
     EXPECT_FLOAT_EQ(canvas->paintPercent(), 0.0f);
 }
 
+// The canvas is drawn on screen only where its record says it may show anything: round the picture
+// once shown, however much the brush erases, and nowhere once cleaned up.
+TEST_F(DaubSpriteTest, TheCanvasMayShowOnlyRoundItsPictureWhileErased) {
+    DaubSprite* canvas = canvasFor(savePicture("plate.png", 200, 400, kFood));
+    ASSERT_NE(canvas, nullptr);
+    auto inked = [canvas] {
+        const eng::InkRows* ink = canvas->getTexture()->getInk();
+        EXPECT_NE(ink, nullptr) << "the whole canvas may show";
+        if (ink == nullptr) return std::vector<eng::InkRows::Span>{};
+        return ink->columnsWithInk(ink->rowsWithInk({0, 400}, {0, 370}), {0, 370});
+    };
+    using Runs = std::vector<eng::InkRows::Span>;
+    EXPECT_TRUE(inked().empty());
+    canvas->show();
+    // The picture spans 85..285, a pixel over each side, in cells of four.
+    EXPECT_TRUE(inked() == (Runs{{84, 288}}));
+    canvas->paint({100, 100}, {101, 101});
+    EXPECT_TRUE(inked() == (Runs{{84, 288}}));
+    canvas->cleanupEverything();
+    EXPECT_TRUE(inked().empty());
+}
+
 TEST_F(DaubSpriteTest, ChangeTargetKeepsOrClearsTheCanvas) {
     DaubSprite* canvas = canvasFor(savePicture("full.png", 370, 370, kFood));
     std::string half = savePicture("half.png", 370, 370, [](int x, int) { return x < 185 ? kFood : kClear; });
