@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "render/BoxSubtract.h"
 #include "render/CanvasInk.h"
+#include "render/ClipMarks.h"
 #include "render/Image.h"
 #include "render/OpaqueCover.h"
 #include "render/ProgramCache.h"
@@ -133,11 +134,13 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
         if (stencilThreshold_ < 1) command.uniforms.push_back({kAlphaThresholdUniform, UniformValue::Kind::kFloat,
                                                                {stencilThreshold_, 0, 0, 0}, 0, {}});
     }
-    // Only the sprite program is known to draw nothing where the texture is empty; a stencil mark
-    // may count every texel.
+    // Only the sprite program is known to draw nothing where the texture is empty. A mark tested
+    // at a threshold of zero or more sets no bit where the texels have no alpha; untested, or below
+    // zero, every texel marks.
     const bool mayBeInvisible = !stencilProgram_ && !command.program;
-    const bool cuttable = mayBeInvisible && keepsTargetUnderNothing(blend) && texture->getInk() != nullptr &&
-                          !queuedTargets_.empty();
+    const bool inkOnly = stencilProgram_ ? stencilThreshold_ >= 0 && stencilThreshold_ < 1
+                                         : mayBeInvisible && keepsTargetUnderNothing(blend);
+    const bool cuttable = inkOnly && texture->getInk() != nullptr && !queuedTargets_.empty();
     CanvasInk* canvas = inkedCanvas(blend, state == nullptr);
     if (!command.program)
         command.program = ProgramCache::getInstance().getProgram(plainColor ? ProgramCache::kColorProgram
@@ -418,7 +421,9 @@ void Renderer::drawCommand(const Command& command, const std::vector<SpriteQuad>
     while (nextCut < cuts.size() && cuts[nextCut].quad < done) ++nextCut;
     while (done < end) {
         if (nextCut < cuts.size() && cuts[nextCut].quad == done) {
-            drawBatch(command, &quads[done], 1, cuts[nextCut++].scissors);
+            // No box left: nothing of the quad would show.
+            if (!cuts[nextCut].scissors.empty()) drawBatch(command, &quads[done], 1, cuts[nextCut].scissors);
+            ++nextCut;
             ++done;
             continue;
         }
@@ -485,6 +490,8 @@ RenderTarget targetOf(const std::array<float, 8>& key) {
             static_cast<int>(key[4]), static_cast<int>(key[5]), {key[6], key[7]}};
 }
 
+PixelBox viewportOf(const RenderTarget& target) { return {target.x, target.y, target.width, target.height}; }
+
 // Every pixel the quad can touch, one over on each side, within the target; none when it is nowhere.
 std::vector<PixelBox> outerPixels(const SpriteQuad& q, const RenderTarget& target) {
     if (target.area.width <= 0 || target.area.height <= 0) return {};
@@ -499,7 +506,7 @@ std::vector<PixelBox> outerPixels(const SpriteQuad& q, const RenderTarget& targe
     const int bottom = pixel(std::floor(target.y + *std::min_element(ys, ys + 4) * py)) - 1;
     const int right = pixel(std::ceil(target.x + *std::max_element(xs, xs + 4) * px)) + 1;
     const int top = pixel(std::ceil(target.y + *std::max_element(ys, ys + 4) * py)) + 1;
-    const PixelBox box = overlap({left, bottom, right - left, top - bottom}, {target.x, target.y, target.width, target.height});
+    const PixelBox box = overlap({left, bottom, right - left, top - bottom}, viewportOf(target));
     if (box.area() == 0) return {};
     return {box};
 }
@@ -510,23 +517,28 @@ long areaOf(const std::vector<PixelBox>& boxes) {
     return area;
 }
 
-// What is left of `boxes` once the covers from `first` on are taken out; nothing when too little
-// goes to be worth a cut.
-std::optional<std::vector<PixelBox>> uncovered(std::vector<PixelBox> boxes, std::vector<Cover>::const_iterator first,
-                                               std::vector<Cover>::const_iterator end) {
+// What is left of `boxes` once `holes` are taken out; nothing when too little goes to be worth a cut.
+std::optional<std::vector<PixelBox>> uncovered(std::vector<PixelBox> boxes, std::vector<PixelBox> holes) {
     const long before = areaOf(boxes);
-    // Largest first: small covers cut first would split the boxes so that a large one no longer fits.
-    std::vector<const PixelBox*> later;
-    for (auto cover = first; cover != end; ++cover) later.push_back(&cover->box);
-    std::stable_sort(later.begin(), later.end(), [](const PixelBox* a, const PixelBox* b) { return a->area() > b->area(); });
-    for (const PixelBox* cover : later) {
-        if (std::none_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return overlap(b, *cover).area() > 0; }))
+    // Largest first: small holes cut first would split the boxes so that a large one no longer fits.
+    std::stable_sort(holes.begin(), holes.end(), [](const PixelBox& a, const PixelBox& b) { return a.area() > b.area(); });
+    for (const PixelBox& hole : holes) {
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return overlap(b, hole).area() > 0; }))
             continue;
-        std::vector<PixelBox> cut = subtract(boxes, *cover);
+        std::vector<PixelBox> cut = subtract(boxes, hole);
         if (cut.size() <= kMaxCutBoxes) boxes = std::move(cut);
     }
     if (before - areaOf(boxes) < kMinCoveredPixels) return std::nullopt;
     return boxes;
+}
+
+// The pixels where a quad of a clip mark surely sets its bit: without an alpha test every pixel
+// well inside the quad, with one every pixel that samples only texels of full alpha (they pass
+// any threshold below 1).
+std::vector<PixelBox> surelyMarked(const SpriteQuad& quad, const Texture2D& texture, float threshold,
+                                   const RenderTarget& target) {
+    if (threshold < 1) return opaqueCover(quad, texture.getOpaqueBoxes(), target);
+    return opaqueCover(quad, OpaqueBoxes::whole(texture.getPixelsWide(), texture.getPixelsHigh()), target);
 }
 
 }  // namespace
@@ -539,22 +551,28 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
     if (!clips_.empty()) return cuts;
     const OwnPrograms own;
     std::vector<RenderTarget> targets;
-    // Per clip level, whether its test passes all over the target: marked whole, shown inside.
-    std::vector<bool> passesAll;
+    ClipMarks clip;
     bool marking = false;
-    // The run drawn into one target with no command of its own between: what may be cut, and by what.
-    std::vector<std::size_t> drawn;
+    // Where a quad may draw: through its command's boxes, or anywhere round it.
+    auto placeOf = [&](const Command& command, std::size_t q) {
+        return command.scissors.empty() ? outerPixels(quads[q], targets.back()) : command.scissors;
+    };
+    // The run drawn into one target with no command of its own between: what may be cut (each
+    // command with where its clip surely draws nothing), and the opaque covers that cut it.
+    std::vector<std::pair<std::size_t, std::size_t>> drawn;
     std::vector<Cover> covers;
     auto endRun = [&] {
-        if (covers.empty()) drawn.clear();
-        for (std::size_t c : drawn) {
+        for (auto [c, holes] : drawn) {
             const Command& command = commands[c];
+            if (covers.empty() && clip.holes(holes).empty()) continue;
             for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
-                std::vector<PixelBox> boxes = command.scissors.empty() ? outerPixels(quads[q], targets.back()) : command.scissors;
+                std::vector<PixelBox> boxes = placeOf(command, q);
                 if (boxes.empty()) continue;
+                std::vector<PixelBox> out = clip.holes(holes);
                 auto later = std::upper_bound(covers.cbegin(), covers.cend(), q,
                                               [](std::size_t at, const Cover& cover) { return at < cover.quad; });
-                if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), later, covers.cend()))
+                for (; later != covers.cend(); ++later) out.push_back(later->box);
+                if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), std::move(out)))
                     cuts.push_back({q, std::move(*left)});
             }
         }
@@ -562,17 +580,29 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
         covers.clear();
     };
     // A mark sets its bit wherever a texel passes, twice the same as once: where an earlier quad of
-    // the mark surely set it (a texel of full alpha passes any test), a later one need not draw.
-    std::vector<Cover> marks;
+    // the mark surely set it, a later one need not draw.
     auto cutMark = [&](std::size_t c) {
         const Command& command = commands[c];
         for (std::size_t q = command.firstQuad; q < command.firstQuad + command.quadCount; ++q) {
-            std::vector<PixelBox> boxes = outerPixels(quads[q], targets.back());
-            if (boxes.empty()) continue;
-            if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), marks.cbegin(), marks.cend()))
+            if (std::optional<std::vector<PixelBox>> left = uncovered(placeOf(command, q), clip.marked()))
                 cuts.push_back({q, std::move(*left)});
-            for (const PixelBox& box : opaqueCover(quads[q], command.texture->getOpaqueBoxes(), targets.back()))
-                marks.push_back({q, box});
+            clip.mark(surelyMarked(quads[q], *command.texture, clip.threshold(), targets.back()));
+        }
+    };
+    // The sprite or colour program at full alpha under such a blend: each opaque sample replaces the
+    // pixel. A clip test that passes everywhere leaves every pixel drawn.
+    auto addCovers = [&](std::size_t c) {
+        const Command& command = commands[c];
+        if (!clip.passesAll() || !replacesUnderFullAlpha(command.blend) || !own.drew(command.program) ||
+            !command.uniforms.empty())
+            return;
+        for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
+            if (!fullyOpaque(&quads[q], 1)) continue;
+            for (const PixelBox& box : opaqueCover(quads[q], command.texture->getOpaqueBoxes(), targets.back())) {
+                if (command.scissors.empty()) covers.push_back({q, box});
+                for (const PixelBox& scissor : command.scissors)
+                    if (overlap(box, scissor).area() > 0) covers.push_back({q, overlap(box, scissor)});
+            }
         }
     };
     for (std::size_t c = 0; c < commands.size(); ++c) {
@@ -580,14 +610,16 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
         if (command.kind != Command::Kind::kQuads) {
             const int kind = command.kind == Command::Kind::kState ? static_cast<int>(command.key[0]) : 0;
             if (kind == 0 || kind == kPushTarget || kind == kPopTarget) endRun();
+            if (kind == 0 || kind == kPushTarget || kind == kPopTarget || kind == kClear) clip.forget();
             if (kind == kPushTarget) targets.push_back(targetOf(command.key));
             if (kind == kPopTarget && !targets.empty()) targets.pop_back();
-            if (kind == kClipStencil) passesAll.push_back(command.key[2] == 1), marking = true;
-            if (kind == kClipContent && !passesAll.empty()) passesAll.back() = passesAll.back() && command.key[1] == 0;
-            if (kind == kClipContent) marking = false;
-            if (kind == kEndClip && !passesAll.empty()) passesAll.pop_back();
-            if (kind == kEndClip) marking = false;
-            marks.clear();
+            if (kind == kClipStencil) {
+                const RenderTarget* target = targets.empty() ? nullptr : &targets.back();
+                clip.begin(command.key[1], command.key[2] == 1 && target ? viewportOf(*target) : PixelBox{});
+            }
+            if (kind == kClipContent) clip.showContent(command.key[1] == 1);
+            if (kind == kEndClip) clip.end();
+            if (kind == kClipStencil || kind == kClipContent || kind == kEndClip) marking = kind == kClipStencil;
             continue;
         }
         if (targets.empty()) continue;
@@ -597,21 +629,8 @@ std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& com
             cutMark(c);
             continue;
         }
-        drawn.push_back(c);
-        // The sprite or colour program at full alpha under such a blend: each opaque sample replaces the pixel.
-        // A clip test that passes everywhere leaves every pixel drawn.
-        const bool clipped = std::find(passesAll.begin(), passesAll.end(), false) != passesAll.end();
-        if (clipped || !replacesUnderFullAlpha(command.blend) || !own.drew(command.program) ||
-            !command.uniforms.empty())
-            continue;
-        for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
-            if (!fullyOpaque(&quads[q], 1)) continue;
-            for (const PixelBox& box : opaqueCover(quads[q], command.texture->getOpaqueBoxes(), targets.back())) {
-                if (command.scissors.empty()) covers.push_back({q, box});
-                for (const PixelBox& scissor : command.scissors)
-                    if (overlap(box, scissor).area() > 0) covers.push_back({q, overlap(box, scissor)});
-            }
-        }
+        drawn.push_back({c, clip.holes()});
+        addCovers(c);
     }
     endRun();
     std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.quad < b.quad; });

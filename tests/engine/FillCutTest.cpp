@@ -7,6 +7,7 @@
 
 #include "kit/GlHarness.h"
 #include "render/BoxSubtract.h"
+#include "render/BoxUnion.h"
 #include "render/InkRows.h"
 #include "render/OpaqueBoxes.h"
 #include "render/ProgramCache.h"
@@ -835,6 +836,207 @@ TEST(RectanglePixelsTest, GivesThePixelsTheRasteriserFillsOrNothingWhereItsEdgeR
     SpriteQuad flat = SpriteQuad::make(rect, AffineTransform::identity(), kWhite);
     flat.br = flat.bl, flat.tr = flat.tl;
     EXPECT_FALSE(eng::rectanglePixels(flat, screen));
+}
+
+}  // namespace
+
+namespace {
+
+// A stamp of two hard shapes far apart, sampled nearest so that every sample reads one texel of
+// alpha 255, 100 or 0. Its faint twin has alpha 1 wherever the stamp has none: ink all over, so
+// it is never cut, yet tested at a threshold of 1/255 or more it marks just what the stamp marks.
+eng::Texture2D* stampTexture(bool faint) {
+    eng::Texture2D* texture = eng::Texture2D::create(*kit::makePicture(256, 256, [faint](int x, int y) {
+        if (x >= 20 && x < 60 && y >= 20 && y < 60) return kWhite;
+        if (x >= 200 && x < 240 && y >= 180 && y < 230) return Color4B{100, 100, 100, 100};
+        return faint ? Color4B{1, 1, 1, 1} : kClear;
+    }));
+    texture->setLinearSampling(false);
+    return texture;
+}
+
+TEST_F(WholeMarkTest, AMarkTestedAtZeroOrMoreIsDrawnOnlyRoundItsInk) {
+    eng::RefPtr<eng::Texture2D> stamp = stampTexture(false), faint = stampTexture(true);
+    Renderer& renderer = Renderer::getInstance();
+    auto frame = [&](eng::Texture2D* mark, float threshold) {
+        return frameOf([&] {
+            drawGround(ground.get());
+            renderer.beginClipStencil(threshold);
+            drawQuad({30, -10, 256, 256}, mark, kWhite);
+            renderer.beginClipContent(false);
+            drawQuad({0, 0, 320, 240}, backdrop.get(), Color4B{200, 200, 200, 200});
+            renderer.endClip();
+        });
+    };
+    struct MarkCase {
+        const char* name;
+        float threshold, faintThreshold;
+        bool cut;
+    };
+    const MarkCase cases[] = {
+        {"tested at 0.05", 0.05f, 0.05f, true},
+        {"tested at 0.5", 0.5f, 0.5f, true},
+        {"tested at 0: no alpha never passes", 0, 0.05f, true},
+        {"a negative threshold: every texel passes", -0.1f, -0.1f, false},
+        {"no alpha test: every texel marks", 1, 1, false},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> whole = frame(faint.get(), c.faintThreshold);
+        const double filledWhole = Renderer::getInstance().lastFilledPixels();
+        EXPECT_TRUE(frame(stamp.get(), c.threshold) == whole);
+        const double filled = Renderer::getInstance().lastFilledPixels();
+        if (c.cut) {
+            EXPECT_LT(filled, filledWhole - 8192);
+        } else {
+            EXPECT_EQ(filled, filledWhole);
+        }
+    }
+}
+
+// A veil over the whole frame shown in a clip marked by two overlapping cards, whose middles have
+// full alpha; `apart` puts a command of its own before the veil, so that nothing cuts it.
+class MarkedContentTest : public WholeMarkTest {
+public:
+    void SetUp() override {
+        WholeMarkTest::SetUp();
+        card = eng::Texture2D::create(*cardPicture(150, 120));
+    }
+    void cards(float threshold) {
+        Renderer::getInstance().beginClipStencil(threshold);
+        drawQuad({10, 20, 150, 120}, card.get(), kWhite);
+        drawQuad({120.5f, 70.3f, 150, 120}, card.get(), kWhite);
+    }
+    void veil(bool apart, const Rect& rect = {0, 0, 320, 240}) {
+        if (apart) Renderer::getInstance().addCommand([] {});
+        drawQuad(rect, nullptr, Color4B{0, 0, 40, 200});
+    }
+    eng::RefPtr<eng::Texture2D> card;
+};
+
+TEST_F(MarkedContentTest, ContentShownOutsideAMarkIsNotDrawnWhereTheMarkSurelySetItsBit) {
+    Renderer& renderer = Renderer::getInstance();
+    struct ContentCase {
+        const char* name;
+        std::function<void(MarkedContentTest&, bool apart)> draw;
+        bool cut;
+    };
+    const ContentCase cases[] = {
+        {"outside cards tested at 0.05", [&](MarkedContentTest& t, bool apart) {
+             t.cards(0.05f);
+             renderer.beginClipContent(true);
+             t.veil(apart);
+             renderer.endClip();
+         }, true},
+        {"outside cards at a negative threshold", [&](MarkedContentTest& t, bool apart) {
+             t.cards(-0.5f);
+             renderer.beginClipContent(true);
+             t.veil(apart);
+             renderer.endClip();
+         }, true},
+        // Every texel marks, the clear ones too.
+        {"outside a soft light, untested", [&](MarkedContentTest& t, bool apart) {
+             renderer.beginClipStencil(1);
+             t.drawQuad({40.3f, 30.6f, 200, 150}, t.light.get(), Color4B{0, 0, 0, 0});
+             renderer.beginClipContent(true);
+             t.veil(apart);
+             renderer.endClip();
+         }, true},
+        {"wholly in the hole: not drawn at all", [&](MarkedContentTest& t, bool apart) {
+             t.cards(0.05f);
+             renderer.beginClipContent(true);
+             t.veil(apart, {25, 35, 110, 85});
+             renderer.endClip();
+         }, true},
+        {"in a level nested inside", [&](MarkedContentTest& t, bool apart) {
+             t.cards(0.05f);
+             renderer.beginClipContent(true);
+             renderer.beginClipStencil(1);
+             t.drawQuad({0, 0, 300, 230}, nullptr, kWhite);
+             renderer.beginClipContent(false);
+             t.veil(apart);
+             renderer.endClip();
+             renderer.endClip();
+         }, true},
+        {"inside cards", [&](MarkedContentTest& t, bool apart) {
+             t.cards(0.05f);
+             renderer.beginClipContent(false);
+             t.veil(apart);
+             renderer.endClip();
+         }, false},
+        {"after the nested level of the cards", [&](MarkedContentTest& t, bool apart) {
+             renderer.beginClipStencil(1);
+             t.drawQuad({0, 0, 310, 240}, nullptr, kWhite);
+             renderer.beginClipContent(false);
+             t.cards(0.05f);
+             renderer.beginClipContent(true);
+             renderer.endClip();
+             t.veil(apart);
+             renderer.endClip();
+         }, false},
+        {"after a clear", [&](MarkedContentTest& t, bool apart) {
+             t.cards(0.05f);
+             renderer.beginClipContent(true);
+             renderer.clear({0, 0, 0, 1});
+             t.veil(apart);
+             renderer.endClip();
+         }, false},
+        {"a mark split by a mid-frame execute", [&](MarkedContentTest& t, bool apart) {
+             renderer.beginClipStencil(0.05f);
+             t.drawQuad({10, 20, 150, 120}, t.card.get(), kWhite);
+             renderer.execute();
+             t.drawQuad({120.5f, 70.3f, 150, 120}, t.card.get(), kWhite);
+             renderer.beginClipContent(true);
+             t.veil(apart);
+             renderer.endClip();
+         }, false},
+        {"shown after a mid-frame execute", [&](MarkedContentTest& t, bool apart) {
+             t.cards(0.05f);
+             renderer.execute();
+             renderer.beginClipContent(true);
+             t.veil(apart);
+             renderer.endClip();
+         }, false},
+    };
+    for (const ContentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> whole = frameOf([&] {
+            drawGround(ground.get());
+            c.draw(*this, true);
+        });
+        const double filledWhole = renderer.lastFilledPixels();
+        EXPECT_TRUE(frameOf([&] {
+            drawGround(ground.get());
+            c.draw(*this, false);
+        }) == whole);
+        const double filled = renderer.lastFilledPixels();
+        if (c.cut) {
+            EXPECT_LT(filled, filledWhole - 8192);
+        } else {
+            EXPECT_EQ(filled, filledWhole);
+        }
+    }
+}
+
+TEST(BoxUnionTest, FindsTheLargestBoxesInsideOverlappingOnesLargestFirst) {
+    struct Case {
+        const char* name;
+        std::vector<PixelBox> boxes;
+        std::size_t count;
+        std::vector<PixelBox> found;
+    };
+    const Case cases[] = {
+        {"one", {{5, 5, 10, 10}}, 4, {{5, 5, 10, 10}}},
+        {"a row overlapping", {{0, 0, 40, 30}, {30, 5, 40, 30}, {60, 0, 40, 30}}, 1, {{0, 5, 100, 25}}},
+        {"a cross", {{0, 40, 100, 20}, {40, 0, 20, 100}}, 3, {{0, 40, 100, 20}, {40, 0, 20, 40}, {40, 60, 20, 40}}},
+        {"apart", {{0, 0, 10, 10}, {50, 50, 20, 20}}, 4, {{50, 50, 20, 20}, {0, 0, 10, 10}}},
+        {"no more than asked", {{0, 0, 10, 10}, {50, 50, 20, 20}}, 1, {{50, 50, 20, 20}}},
+        {"empty ones left out", {{0, 0, 0, 10}, {3, 3, 5, -2}}, 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(eng::largestWithin(c.boxes, c.count) == c.found);
+    }
 }
 
 }  // namespace
