@@ -24,7 +24,10 @@ void ClipMarks::showContent(bool inverted) {
     if (levels_.empty()) return;
     Level& level = levels_.back();
     level.passesAll = level.passesAll && !inverted;
-    if (inverted) level.holes = joined(level.marked);
+    if (inverted) {
+        level.holes = largestWithin(level.marked, kMaxJoined);
+        level.holes.insert(level.holes.end(), level.marked.begin(), level.marked.end());
+    }
     refresh();
 }
 
@@ -40,12 +43,6 @@ void ClipMarks::forget() {
         level.holes.clear();
     }
     refresh();
-}
-
-std::vector<PixelBox> ClipMarks::joined(const std::vector<PixelBox>& marked) {
-    std::vector<PixelBox> boxes = largestWithin(marked, kMaxJoined);
-    boxes.insert(boxes.end(), marked.begin(), marked.end());
-    return boxes;
 }
 
 bool ClipMarks::passesAll() const {

@@ -12,8 +12,8 @@ namespace eng {
 // drawn nowhere the mark surely set its bit.
 class ClipMarks {
 public:
-    // Boxes across what a mark's quads surely set, at most: many marks side by side leave a few
-    // large boxes out where each alone leaves out little.
+    // Boxes across what a mark's quads surely set, at most, that content shown outside it leaves
+    // out: many marks side by side leave a few large boxes out where each alone leaves out little.
     static constexpr std::size_t kMaxJoined = 4;
 
     // A level opens; `whole`, when not empty, is the target its mark set all over.
@@ -28,10 +28,9 @@ public:
     void forget();
 
     bool open() const { return !levels_.empty(); }
-    // The open level's alpha threshold, and what its mark surely set so far: a few large boxes
-    // across what its quads surely set, then each of those.
+    // The open level's alpha threshold and what its mark surely set so far.
     float threshold() const { return levels_.back().threshold; }
-    std::vector<PixelBox> marked() const { return joined(levels_.back().marked); }
+    const std::vector<PixelBox>& marked() const { return levels_.back().marked; }
     // Every open level's test passes all over the target.
     bool passesAll() const;
     // Where content drawn now is surely not drawn, as an index that stays valid while the queue is
@@ -46,7 +45,6 @@ private:
         std::vector<PixelBox> marked;
         std::vector<PixelBox> holes;
     };
-    static std::vector<PixelBox> joined(const std::vector<PixelBox>& marked);
     void refresh();
 
     std::vector<Level> levels_;

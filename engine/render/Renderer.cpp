@@ -84,6 +84,14 @@ bool invisible(const SpriteQuad& q, BlendFunc blend) {
 }
 
 std::vector<PixelBox> outerPixels(const SpriteQuad& q, const RenderTarget& target);
+long areaOf(const std::vector<PixelBox>& boxes);
+
+// Whether drawing a quad only through `boxes` leaves out most of its box. A mark whose ink fills
+// most of its box is drawn whole: its bands would cost the rasteriser more than the pixels they
+// save, and would leave no room to cut it round what earlier marks surely set.
+bool leavesMostOut(const std::vector<PixelBox>& boxes, const SpriteQuad& quad, const RenderTarget& target) {
+    return 2 * areaOf(boxes) < areaOf(outerPixels(quad, target));
+}
 
 }  // namespace
 
@@ -156,7 +164,9 @@ void Renderer::drawQuads(const SpriteQuad* quads, std::size_t count, Texture2D* 
     auto placeOf = [&](const SpriteQuad& quad) -> std::optional<std::vector<PixelBox>> {
         if (mayBeInvisible && invisible(quad, blend)) return std::vector<PixelBox>{};
         if (!cuttable) return std::nullopt;
-        return inkBoxes(quad, *texture->getInk(), queuedTargets_.back());
+        std::optional<std::vector<PixelBox>> boxes = inkBoxes(quad, *texture->getInk(), queuedTargets_.back());
+        if (stencilProgram_ && boxes && !leavesMostOut(*boxes, quad, queuedTargets_.back())) return std::nullopt;
+        return boxes;
     };
     std::size_t whole = 0;
     for (std::size_t i = 0; i < count; ++i) {

@@ -855,8 +855,19 @@ eng::Texture2D* stampTexture(bool faint) {
     return texture;
 }
 
-TEST_F(WholeMarkTest, AMarkTestedAtZeroOrMoreIsDrawnOnlyRoundItsInk) {
+// A hard disc nearly as wide as its picture, sampled nearest, and its faint twin.
+eng::Texture2D* discTexture(bool faint) {
+    eng::Texture2D* texture = eng::Texture2D::create(*kit::makePicture(200, 200, [faint](int x, int y) {
+        if (std::hypot(x + 0.5f - 100, y + 0.5f - 100) < 85) return kWhite;
+        return faint ? Color4B{1, 1, 1, 1} : kClear;
+    }));
+    texture->setLinearSampling(false);
+    return texture;
+}
+
+TEST_F(WholeMarkTest, AMarkTestedAtZeroOrMoreIsDrawnOnlyRoundItsInkWhereThatLeavesMostOut) {
     eng::RefPtr<eng::Texture2D> stamp = stampTexture(false), faint = stampTexture(true);
+    eng::RefPtr<eng::Texture2D> disc = discTexture(false), faintDisc = discTexture(true);
     Renderer& renderer = Renderer::getInstance();
     auto frame = [&](eng::Texture2D* mark, float threshold) {
         return frameOf([&] {
@@ -872,19 +883,22 @@ TEST_F(WholeMarkTest, AMarkTestedAtZeroOrMoreIsDrawnOnlyRoundItsInk) {
         const char* name;
         float threshold, faintThreshold;
         bool cut;
+        eng::Texture2D* picture;
+        eng::Texture2D* faintPicture;
     };
     const MarkCase cases[] = {
-        {"tested at 0.05", 0.05f, 0.05f, true},
-        {"tested at 0.5", 0.5f, 0.5f, true},
-        {"tested at 0: no alpha never passes", 0, 0.05f, true},
-        {"a negative threshold: every texel passes", -0.1f, -0.1f, false},
-        {"no alpha test: every texel marks", 1, 1, false},
+        {"tested at 0.05", 0.05f, 0.05f, true, stamp.get(), faint.get()},
+        {"tested at 0.5", 0.5f, 0.5f, true, stamp.get(), faint.get()},
+        {"tested at 0: no alpha never passes", 0, 0.05f, true, stamp.get(), faint.get()},
+        {"a negative threshold: every texel passes", -0.1f, -0.1f, false, stamp.get(), faint.get()},
+        {"no alpha test: every texel marks", 1, 1, false, stamp.get(), faint.get()},
+        {"ink over most of the box", 0.05f, 0.05f, false, disc.get(), faintDisc.get()},
     };
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::uint8_t> whole = frame(faint.get(), c.faintThreshold);
+        const std::vector<std::uint8_t> whole = frame(c.faintPicture, c.faintThreshold);
         const double filledWhole = Renderer::getInstance().lastFilledPixels();
-        EXPECT_TRUE(frame(stamp.get(), c.threshold) == whole);
+        EXPECT_TRUE(frame(c.picture, c.threshold) == whole);
         const double filled = Renderer::getInstance().lastFilledPixels();
         if (c.cut) {
             EXPECT_LT(filled, filledWhole - 8192);
