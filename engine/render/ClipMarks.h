@@ -27,8 +27,7 @@ public:
     // target): nothing is surely marked any more.
     void forget();
 
-    bool open() const { return !levels_.empty(); }
-    // The open level's alpha threshold and what its mark surely set so far.
+    // While a level is open: its alpha threshold and what its mark surely set so far.
     float threshold() const { return levels_.back().threshold; }
     const std::vector<PixelBox>& marked() const { return levels_.back().marked; }
     // Every open level's test passes all over the target.
