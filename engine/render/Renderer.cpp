@@ -326,8 +326,9 @@ bool Renderer::markByBox(std::size_t markStart) {
     if (!box) return false;
     quads_.resize(mark.firstQuad);
     commands_.resize(markStart);
-    addStateCommand([this, box = *box] { clips_.push_back({false, box, targets_.size()}); }, {kClipStencil, stencilThreshold_, 2, static_cast<float>(box->x), static_cast<float>(box->y),
-        static_cast<float>(box->width), static_cast<float>(box->height)});
+    addStateCommand([this, box = *box] { clips_.push_back({false, box, targets_.size()}); },
+                    {kClipStencil, stencilThreshold_, 2, static_cast<float>(box->x), static_cast<float>(box->y),
+                     static_cast<float>(box->width), static_cast<float>(box->height)});
     return true;
 }
 
