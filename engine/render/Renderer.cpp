@@ -234,6 +234,14 @@ void Renderer::popTarget() {
     }, {kPopTarget});
 }
 
+namespace {
+
+// The stencil shares its words with the (unused) depth: clearing it alone keeps the depth bits pixel by
+// pixel, several times the cost of clearing both on software GL.
+constexpr GLbitfield kWholeStencilWords = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+}  // namespace
+
 void Renderer::clear(const Color4F& color) {
     if (!queuedTargets_.empty() && queuedTargets_.back().ink != nullptr)
         queuedTargets_.back().ink->clear(color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0);
@@ -241,7 +249,7 @@ void Renderer::clear(const Color4F& color) {
         glClearColor(color.r, color.g, color.b, color.a);
         glStencilMask(0xFF);
         glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kWholeStencilWords);
     }, {kClear, color.r, color.g, color.b, color.a});
 }
 
@@ -286,12 +294,16 @@ void Renderer::beginClipStencil(float alphaThreshold) {
 }
 
 void Renderer::startClipLevel(bool markedWhole) {
+    // Only open levels' bits are tested and each level sets its own when it starts: with no stencil
+    // level open below, the other bits may be cleared with it, and the clear is a plain fill.
+    const bool alone = std::all_of(clips_.begin(), clips_.end(), [](const ClipLevel& level) { return level.box; });
     clips_.push_back({});
     GLuint bit = 1u << (clips_.size() - 1);
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(bit);
+    glStencilMask(alone ? 0xFF : bit);
     glClearStencil(markedWhole ? static_cast<GLint>(bit) : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    glClear(alone ? kWholeStencilWords : GL_STENCIL_BUFFER_BIT);
+    glStencilMask(bit);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);

@@ -75,6 +75,22 @@ TEST_F(ClippingTest, InvertedClipNestedInAClipCutsAHoleInsideIt) {
     EXPECT_EQ(gl.pixel(50, 30), kBlack);  // outside the outer clip
 }
 
+// Two rectangles mark the outer level in the stencil: the inner level must keep its bit.
+TEST_F(ClippingTest, AClipNestedInAStencilMarkedClipKeepsTheOuterMark) {
+    eng::Node* marks = eng::Node::create();
+    marks->addChild(rect(0, 0, 40, 40));
+    marks->addChild(rect(44, 0, 10, 10));
+    ClippingNode* inner = clipOverRed(rect(10, 10, 10, 10));
+    inner->setInverted(true);
+    ClippingNode* outer = ClippingNode::create(marks);
+    outer->addChild(inner);
+    gl.show(outer);
+    EXPECT_EQ(gl.pixel(5, 5), kRed);
+    EXPECT_EQ(gl.pixel(47, 5), kRed);
+    EXPECT_EQ(gl.pixel(15, 15), kBlack);
+    EXPECT_EQ(gl.pixel(50, 30), kBlack);
+}
+
 TEST_F(ClippingTest, StencilChildrenMovedOrHiddenTakeEffectNextFrame) {
     eng::Node* holes = eng::Node::create();
     Sprite* hole = rect(10, 10, 10, 10);
