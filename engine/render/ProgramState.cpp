@@ -63,6 +63,7 @@ void ProgramState::apply(ShaderProgram& program, const std::vector<UniformValue>
             case UniformValue::Kind::kTexture:
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
                 glBindTexture(GL_TEXTURE_2D, value.texture ? value.texture->getName() : 0);
+                if (value.texture) value.texture->applySampling(value.texture->isLinearSampling());
                 glUniform1i(location, unit++);
                 glActiveTexture(GL_TEXTURE0);
                 break;

@@ -16,6 +16,7 @@
 #include "render/OpaqueCover.h"
 #include "render/ProgramCache.h"
 #include "render/RectanglePixels.h"
+#include "render/TexelToPixel.h"
 
 namespace eng {
 namespace {
@@ -738,6 +739,7 @@ void Renderer::drawThrough(const Command& command, const SpriteQuad* quads, std:
     glUniform1i(program.uniformLocation(ShaderProgram::kTextureUniform), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, command.texture->getName());
+    command.texture->applySampling(command.texture->isLinearSampling() && !takesTexelsWhole(command, quads, count));
     ProgramState::apply(program, command.uniforms);
     if (command.blend == BlendFunc::opaque()) {
         glDisable(GL_BLEND);
@@ -765,6 +767,18 @@ void Renderer::drawThrough(const Command& command, const SpriteQuad* quads, std:
         ++lastDrawCalls_;
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+// The engine's programs sample their picture where the quad puts it and nowhere else.
+bool Renderer::takesTexelsWhole(const Command& command, const SpriteQuad* quads, std::size_t count) const {
+    ProgramCache& programs = ProgramCache::getInstance();
+    const ShaderProgram* program = command.program.get();
+    if (targets_.empty() || (program != programs.getProgram(ProgramCache::kSpriteProgram) &&
+                             program != programs.getProgram(ProgramCache::kAlphaTestProgram)))
+        return false;
+    const int width = command.texture->getPixelsWide(), height = command.texture->getPixelsHigh();
+    return std::all_of(quads, quads + count,
+                       [&](const SpriteQuad& quad) { return texelsOnPixels(quad, width, height, targets_.back()); });
 }
 
 void Renderer::releaseGlResources() {

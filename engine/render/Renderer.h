@@ -134,6 +134,8 @@ private:
     void drawThrough(const Command& command, const SpriteQuad* quads, std::size_t count,
                      const std::vector<PixelBox>& scissors);
     void countFill(const std::vector<PixelBox>& scissors, const SpriteQuad* quads, std::size_t count);
+    // Whether every quad takes its picture's texels whole (see texelsOnPixels).
+    bool takesTexelsWhole(const Command& command, const SpriteQuad* quads, std::size_t count) const;
     void applyTarget(const RenderTarget& target);
     void applyClipTest();
     void startClipLevel(bool markedWhole);

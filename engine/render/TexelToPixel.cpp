@@ -1,5 +1,6 @@
 #include "render/TexelToPixel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -32,6 +33,24 @@ std::optional<TexelToPixel> texelToPixel(const SpriteQuad& q, int width, int hei
         if (!std::isfinite(value)) return std::nullopt;
     if (m.sx * m.ty - m.sy * m.tx == 0) return std::nullopt;
     return m;
+}
+
+bool texelsOnPixels(const SpriteQuad& q, int width, int height, const RenderTarget& target) {
+    const std::optional<TexelToPixel> m = texelToPixel(q, width, height, target);
+    if (!m || !m->upright()) return false;
+    // Linear sampling weighs neighbours in steps of 1/256 of a texel: this near a centre the texel
+    // is taken alone.
+    constexpr double kCentreSlack = 1.0 / 4096;
+    auto onCentre = [](double pixel) { return std::abs(pixel - 0.5 - std::round(pixel - 0.5)) <= kCentreSlack; };
+    // Off by no more than that again at the far side.
+    auto even = [](double scale, double texels) {
+        return std::abs(std::abs(scale) - 1) * (texels + 1) <= kCentreSlack;
+    };
+    const double sa = q.bl.u * static_cast<double>(width), sb = q.br.u * static_cast<double>(width);
+    const double ta = q.bl.v * static_cast<double>(height), tb = q.tl.v * static_cast<double>(height);
+    return even(m->sx, std::abs(sb - sa)) && even(m->ty, std::abs(tb - ta)) &&
+           onCentre(m->x(std::floor(std::min(sa, sb)) + 0.5, 0)) &&
+           onCentre(m->y(0, std::floor(std::min(ta, tb)) + 0.5));
 }
 
 }  // namespace eng

@@ -21,4 +21,8 @@ struct TexelToPixel {
 // three put it. Nothing when the quad is no such rectangle.
 std::optional<TexelToPixel> texelToPixel(const SpriteQuad& quad, int width, int height, const RenderTarget& target);
 
+// Whether that rectangle lies upright at one texel a pixel with the centre of each of its texels on a
+// pixel's centre: each pixel then takes one texel whole, as nearest and linear sampling both give it.
+bool texelsOnPixels(const SpriteQuad& quad, int width, int height, const RenderTarget& target);
+
 }  // namespace eng

@@ -89,6 +89,7 @@ bool Texture2D::upload(int width, int height, int bytesPerPixel, const void* pix
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glLinear_.reset();
     setLinearSampling(true);
     return true;
 }
@@ -101,8 +102,14 @@ void Texture2D::markContentChanged() {
 void Texture2D::setLinearSampling(bool linear) {
     markContentChanged();
     linear_ = linear;
-    GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glBindTexture(GL_TEXTURE_2D, name_);
+    applySampling(linear);
+}
+
+void Texture2D::applySampling(bool linear) {
+    if (glLinear_ == linear) return;
+    glLinear_ = linear;
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/Ref.h"
 #include "math/Size.h"
@@ -41,6 +42,9 @@ public:
     // Linear sampling by default; nearest keeps pixels sharp when scaled.
     void setLinearSampling(bool linear);
     bool isLinearSampling() const { return linear_; }
+    // Sets the sampling GL draws the bound texture with, when it is not so already: a draw that
+    // takes every texel whole may sample a linear picture nearest, which fills faster.
+    void applySampling(bool linear);
 
     // Changes whenever what the texture shows may have changed (upload, sampling, drawing into it);
     // never the same for two textures, so an equal version means equal pixels.
@@ -55,6 +59,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool linear_ = true;
+    std::optional<bool> glLinear_;  // what GL was last told
     bool opaque_ = false;
     InkRows ink_;
     std::unique_ptr<CanvasInk> canvasInk_;

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include "base/AutoreleasePool.h"
@@ -8,6 +9,7 @@
 #include "render/ProgramCache.h"
 #include "render/ProgramState.h"
 #include "render/Renderer.h"
+#include "render/TexelToPixel.h"
 #include "render/TextureCache.h"
 
 namespace {
@@ -228,6 +230,96 @@ TEST_F(RendererTest, SamplingSwitchesBetweenLinearAndNearest) {
     EXPECT_EQ(nearest, (Color4B{255, 0, 0, 255}));
     EXPECT_GT(linear.b, 0);
     EXPECT_LT(linear.r, 255);
+}
+
+TEST(TexelToPixelTest, TexelsLieOnPixelsOnlyOneToOneOnWholePixels) {
+    const eng::RenderTarget target{0, 0, 0, 64, 48, {64, 48}};
+    auto flippedX = [](SpriteQuad q) {
+        std::swap(q.bl.u, q.br.u);
+        std::swap(q.tl.u, q.tr.u);
+        return q;
+    };
+    struct Case {
+        const char* name;
+        SpriteQuad quad;
+        bool onPixels;
+    };
+    auto quad = [](Rect rect, const eng::AffineTransform& t = eng::AffineTransform::identity()) {
+        return SpriteQuad::make(rect, t, kWhite);
+    };
+    const Case cases[] = {
+        {"at the origin", quad({0, 0, 8, 4}), true},
+        {"moved by whole pixels", quad({3, 5, 8, 4}), true},
+        {"mirrored", flippedX(quad({3, 5, 8, 4})), true},
+        {"a float's error off", quad({3 + 1.0f / 8192, 5, 8, 4}), true},
+        {"a thousandth off", quad({3.001f, 5, 8, 4}), false},
+        {"half a pixel off", quad({3, 5.5f, 8, 4}), false},
+        {"stretched", quad({3, 5, 16, 4}), false},
+        {"stretched a little", quad({3, 5, 8.001f, 4}), false},
+        {"turned", quad({3, 5, 8, 4}, eng::AffineTransform::rotationClockwise(90)), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::texelsOnPixels(c.quad, 8, 4, target), c.onPixels) << c.name;
+    // A frame of a wide sheet, its corners a float's rounding off the texel edges.
+    SpriteQuad frame = quad({3, 5, 1000, 4});
+    frame.bl.u = frame.tl.u = 1000.0f / 3000;
+    frame.br.u = frame.tr.u = 2000.0f / 3000;
+    EXPECT_TRUE(eng::texelsOnPixels(frame, 3000, 4, target));
+}
+
+// A picture drawn one texel a pixel on pixel centres is sampled nearest, the same bytes and cheaper;
+// any other way it is drawn in the same frame, or through a program's own sampler, stays linear.
+TEST_F(RendererTest, APictureTakenTexelForTexelIsSampledNearestAndOnlyThen) {
+    // Black | white columns: linear sampling off the texel centres shows grey.
+    eng::Texture2D* stripes = eng::Texture2D::create(*kit::makePicture(8, 4, [](int x, int) {
+        return x % 2 == 0 ? kBlack : kWhite;
+    }));
+    eng::ShaderProgram* program = eng::ShaderProgram::create(eng::ShaderProgram::standardVertexSource(), kMixFragment);
+    ASSERT_NE(program, nullptr);
+    eng::ProgramState* state = eng::ProgramState::create(program);
+    state->setUniformTexture("s_other", stripes);
+    state->setUniformVec2("v_pair", {1.0f, 0.0f});
+    state->setUniformInt("i_switch", 1);
+    // The quad over `rect` with its picture moved by `u` along it.
+    auto at = [](Rect rect, float u = 0) {
+        SpriteQuad quad = SpriteQuad::make(rect, eng::AffineTransform::identity(), kWhite);
+        for (eng::SpriteVertex* v : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) v->u += u;
+        return quad;
+    };
+    // Each linear draw follows a nearest one, in a call of its own.
+    eng::Texture2D* dot = eng::Texture2D::create(*kit::makePicture(1, 1, kRed));
+    auto apart = [&](const SpriteQuad& quad, const eng::ProgramState* program = nullptr) {
+        Renderer::getInstance().drawQuads(&quad, 1, program ? nullptr : stripes, BlendFunc::premultiplied(), program);
+        drawRect({63, 47, 1, 1}, dot);
+    };
+    gl.drawFrame([&] {
+        apart(at({0, 0, 8, 4}));
+        apart(at({0, 10, 16, 4}));  // twice as wide
+        apart(at({20, 0, 8, 4}));
+        apart(at({20, 10, 8, 4}, 0.5f / 8));  // half a texel off
+        apart(at({52, 40, 8, 4}));
+        apart(at({40, 0, 8, 4}, 0.5f / 8), state);  // the picture as the program's own sampler
+    });
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(gl.pixel(x, 1), x % 2 == 0 ? kBlack : kWhite) << x;
+        EXPECT_EQ(gl.pixel(20 + x, 1), x % 2 == 0 ? kBlack : kWhite) << x;
+    }
+    for (int x : {3, 7, 11}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(gl.pixel(x, 11).r, 0);
+        EXPECT_LT(gl.pixel(x, 11).r, 255);
+    }
+    for (int x : {21, 24}) {
+        EXPECT_GT(gl.pixel(x, 11).r, 100) << x;
+        EXPECT_LT(gl.pixel(x, 11).r, 155) << x;
+        EXPECT_GT(gl.pixel(x + 20, 1).r, 100) << x;
+        EXPECT_LT(gl.pixel(x + 20, 1).r, 155) << x;
+    }
+    gl.drawFrame([&] { drawRect({0, 0, 8, 4}, stripes); });
+    GLint filter = 0;
+    glBindTexture(GL_TEXTURE_2D, stripes->getName());
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
+    EXPECT_EQ(filter, GL_NEAREST);
+    EXPECT_TRUE(stripes->isLinearSampling());
 }
 
 class TextureCacheTest : public RendererTest {
