@@ -11,6 +11,7 @@
 
 #include "base/Log.h"
 #include "host/EglWindow.h"
+#include "host/RasteriserThreads.h"
 #include "render/ProgramCache.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
@@ -46,19 +47,19 @@ bool onX11() {
     return driver != nullptr && SDL_strcmp(driver, "x11") == 0;
 }
 
-// The software rasteriser starts one thread per core, but past eight it only spends more CPU for
-// the same frame time. The variable is read by that driver alone and only when the user left it
-// unset, so a GPU driver or the user's own choice is untouched.
-void capSoftwareRasteriserThreads() {
-    constexpr int kMostUseful = 8;
-    int cores = SDL_GetCPUCount();
-    if (cores > kMostUseful) setenv("LP_NUM_THREADS", std::to_string(kMostUseful).c_str(), 0);
+// The software rasteriser starts one thread per core, which on a small frame only spends more CPU
+// for the same frame time. The variable is read by that driver alone, once a process (the first
+// frame's size decides), and only when the user left it unset, so a GPU driver or the user's own
+// choice is untouched.
+void capSoftwareRasteriserThreads(int width, int height) {
+    const int threads = rasteriserThreadsFor(width, height, SDL_GetCPUCount());
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 }  // namespace
 
 std::unique_ptr<GlContext> GlContext::create(const Options& options) {
-    capSoftwareRasteriserThreads();
+    capSoftwareRasteriserThreads(options.width, options.height);
     std::unique_ptr<GlContext> context(new GlContext());
     context->backend_ = options.backend;
     bool made = options.backend == Backend::kSdl ? context->createSdl(options) : context->createEgl(options);
