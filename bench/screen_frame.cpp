@@ -5,7 +5,8 @@
 // opaque picture (the FillLimit line of the same size): 1.0 is the floor. `fill_x` counts the pixels
 // a frame's quads covered, in frames, on average. Each line plays the same kFrames frames from its
 // settled moment with the same random draws, so that a pop-up closing or a timer firing falls on the
-// same frame every run and `fill_x` is the same every run.
+// same frame every run and `fill_x` is the same every run. Run one frame size a process
+// (screen_frame.sh): the software rasteriser's thread count is set by the first frame's size.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
