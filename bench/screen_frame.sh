@@ -5,5 +5,5 @@
 set -e
 bench=${BUILD_DIR:-build}/bench/screen_frame
 for size in 1024x768 1920x1080; do
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bench" --benchmark_filter="/$size\$" "$@"
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bench" --benchmark_filter="/$size/" "$@"
 done
