@@ -567,98 +567,127 @@ std::vector<PixelBox> surelyMarked(const SpriteQuad& quad, const Texture2D& text
 
 }  // namespace
 
+// Reads a queue once, in order, for the quads worth drawing through fewer pixels: those under
+// later opaque covers of their run, content where its clip surely draws nothing, and quads of a
+// mark where earlier quads of the same mark surely set the bit.
+class Renderer::CutPlan {
+public:
+    CutPlan(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads,
+            const std::vector<std::size_t>& hidden)
+        : commands_(commands), quads_(quads), hidden_(hidden) {}
+
+    std::vector<Cut> cuts() {
+        for (std::size_t c = 0; c < commands_.size(); ++c) {
+            if (commands_[c].kind != Command::Kind::kQuads) {
+                follow(commands_[c]);
+                continue;
+            }
+            if (targets_.empty()) continue;
+            // A stencil mark draws no colour, so later colour never cuts it; it may skip what its
+            // own earlier quads surely marked.
+            if (marking_) {
+                cutMark(c);
+                continue;
+            }
+            drawn_.push_back({c, clip_.holes()});
+            addCovers(c);
+        }
+        endRun();
+        std::sort(cuts_.begin(), cuts_.end(), [](const Cut& a, const Cut& b) { return a.quad < b.quad; });
+        return std::move(cuts_);
+    }
+
+private:
+    // A command of state or of its own: targets, clip levels, and what ends a run.
+    void follow(const Command& command) {
+        const int kind = command.kind == Command::Kind::kState ? static_cast<int>(command.key[0]) : 0;
+        if (kind == 0 || kind == kPushTarget || kind == kPopTarget) endRun();
+        if (kind == 0 || kind == kPushTarget || kind == kPopTarget || kind == kClear) clip_.forget();
+        if (kind == kPushTarget) targets_.push_back(targetOf(command.key));
+        if (kind == kPopTarget && !targets_.empty()) targets_.pop_back();
+        if (kind == kClipStencil) {
+            const RenderTarget* target = targets_.empty() ? nullptr : &targets_.back();
+            clip_.begin(command.key[1], command.key[2] == 1 && target ? viewportOf(*target) : PixelBox{});
+        }
+        if (kind == kClipContent) clip_.showContent(command.key[1] == 1);
+        if (kind == kEndClip) clip_.end();
+        if (kind == kClipStencil || kind == kClipContent || kind == kEndClip) marking_ = kind == kClipStencil;
+    }
+
+    // Where a quad may draw: through its command's boxes, or anywhere round it.
+    std::vector<PixelBox> placeOf(const Command& command, std::size_t q) const {
+        return command.scissors.empty() ? outerPixels(quads_[q], targets_.back()) : command.scissors;
+    }
+
+    // The run drawn into one target with no command of its own between ends: each of its quads is
+    // cut by the covers of later quads and by where its clip surely draws nothing.
+    void endRun() {
+        for (auto [c, holes] : drawn_) {
+            const Command& command = commands_[c];
+            if (covers_.empty() && clip_.holes(holes).empty()) continue;
+            for (std::size_t q = command.firstQuad + hidden_[c]; q < command.firstQuad + command.quadCount; ++q) {
+                std::vector<PixelBox> boxes = placeOf(command, q);
+                if (boxes.empty()) continue;
+                std::vector<PixelBox> out = clip_.holes(holes);
+                auto later = std::upper_bound(covers_.cbegin(), covers_.cend(), q,
+                                              [](std::size_t at, const Cover& cover) { return at < cover.quad; });
+                for (; later != covers_.cend(); ++later) out.push_back(later->box);
+                if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), std::move(out)))
+                    cuts_.push_back({q, std::move(*left)});
+            }
+        }
+        drawn_.clear();
+        covers_.clear();
+    }
+
+    // A mark sets its bit wherever a texel passes, twice the same as once: where an earlier quad of
+    // the mark surely set it, a later one need not draw.
+    void cutMark(std::size_t c) {
+        const Command& command = commands_[c];
+        for (std::size_t q = command.firstQuad; q < command.firstQuad + command.quadCount; ++q) {
+            if (std::optional<std::vector<PixelBox>> left = uncovered(placeOf(command, q), clip_.marked()))
+                cuts_.push_back({q, std::move(*left)});
+            clip_.mark(surelyMarked(quads_[q], *command.texture, clip_.threshold(), targets_.back()));
+        }
+    }
+
+    // The sprite or colour program at full alpha under such a blend: each opaque sample replaces
+    // the pixel. A clip test that passes everywhere leaves every pixel drawn.
+    void addCovers(std::size_t c) {
+        const Command& command = commands_[c];
+        if (!clip_.passesAll() || !replacesUnderFullAlpha(command.blend) || !own_.drew(command.program) ||
+            !command.uniforms.empty())
+            return;
+        for (std::size_t q = command.firstQuad + hidden_[c]; q < command.firstQuad + command.quadCount; ++q) {
+            if (!fullyOpaque(&quads_[q], 1)) continue;
+            for (const PixelBox& box : opaqueCover(quads_[q], command.texture->getOpaqueBoxes(), targets_.back())) {
+                if (command.scissors.empty()) covers_.push_back({q, box});
+                for (const PixelBox& scissor : command.scissors)
+                    if (overlap(box, scissor).area() > 0) covers_.push_back({q, overlap(box, scissor)});
+            }
+        }
+    }
+
+    const std::vector<Command>& commands_;
+    const std::vector<SpriteQuad>& quads_;
+    const std::vector<std::size_t>& hidden_;
+    const OwnPrograms own_;
+    std::vector<RenderTarget> targets_;
+    ClipMarks clip_;
+    bool marking_ = false;
+    // The run so far: each command that may be cut with where its clip surely draws nothing, and
+    // the opaque covers that cut earlier quads.
+    std::vector<std::pair<std::size_t, std::size_t>> drawn_;
+    std::vector<Cover> covers_;
+    std::vector<Cut> cuts_;
+};
+
 std::vector<Renderer::Cut> Renderer::coveredCuts(const std::vector<Command>& commands,
                                                  const std::vector<SpriteQuad>& quads,
                                                  const std::vector<std::size_t>& hidden) const {
-    std::vector<Cut> cuts;
     // Queued inside a clip begun before: what the stencil lets through is not known here.
-    if (!clips_.empty()) return cuts;
-    const OwnPrograms own;
-    std::vector<RenderTarget> targets;
-    ClipMarks clip;
-    bool marking = false;
-    // Where a quad may draw: through its command's boxes, or anywhere round it.
-    auto placeOf = [&](const Command& command, std::size_t q) {
-        return command.scissors.empty() ? outerPixels(quads[q], targets.back()) : command.scissors;
-    };
-    // The run drawn into one target with no command of its own between: what may be cut (each
-    // command with where its clip surely draws nothing), and the opaque covers that cut it.
-    std::vector<std::pair<std::size_t, std::size_t>> drawn;
-    std::vector<Cover> covers;
-    auto endRun = [&] {
-        for (auto [c, holes] : drawn) {
-            const Command& command = commands[c];
-            if (covers.empty() && clip.holes(holes).empty()) continue;
-            for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
-                std::vector<PixelBox> boxes = placeOf(command, q);
-                if (boxes.empty()) continue;
-                std::vector<PixelBox> out = clip.holes(holes);
-                auto later = std::upper_bound(covers.cbegin(), covers.cend(), q,
-                                              [](std::size_t at, const Cover& cover) { return at < cover.quad; });
-                for (; later != covers.cend(); ++later) out.push_back(later->box);
-                if (std::optional<std::vector<PixelBox>> left = uncovered(std::move(boxes), std::move(out)))
-                    cuts.push_back({q, std::move(*left)});
-            }
-        }
-        drawn.clear();
-        covers.clear();
-    };
-    // A mark sets its bit wherever a texel passes, twice the same as once: where an earlier quad of
-    // the mark surely set it, a later one need not draw.
-    auto cutMark = [&](std::size_t c) {
-        const Command& command = commands[c];
-        for (std::size_t q = command.firstQuad; q < command.firstQuad + command.quadCount; ++q) {
-            if (std::optional<std::vector<PixelBox>> left = uncovered(placeOf(command, q), clip.marked()))
-                cuts.push_back({q, std::move(*left)});
-            clip.mark(surelyMarked(quads[q], *command.texture, clip.threshold(), targets.back()));
-        }
-    };
-    // The sprite or colour program at full alpha under such a blend: each opaque sample replaces the
-    // pixel. A clip test that passes everywhere leaves every pixel drawn.
-    auto addCovers = [&](std::size_t c) {
-        const Command& command = commands[c];
-        if (!clip.passesAll() || !replacesUnderFullAlpha(command.blend) || !own.drew(command.program) ||
-            !command.uniforms.empty())
-            return;
-        for (std::size_t q = command.firstQuad + hidden[c]; q < command.firstQuad + command.quadCount; ++q) {
-            if (!fullyOpaque(&quads[q], 1)) continue;
-            for (const PixelBox& box : opaqueCover(quads[q], command.texture->getOpaqueBoxes(), targets.back())) {
-                if (command.scissors.empty()) covers.push_back({q, box});
-                for (const PixelBox& scissor : command.scissors)
-                    if (overlap(box, scissor).area() > 0) covers.push_back({q, overlap(box, scissor)});
-            }
-        }
-    };
-    for (std::size_t c = 0; c < commands.size(); ++c) {
-        const Command& command = commands[c];
-        if (command.kind != Command::Kind::kQuads) {
-            const int kind = command.kind == Command::Kind::kState ? static_cast<int>(command.key[0]) : 0;
-            if (kind == 0 || kind == kPushTarget || kind == kPopTarget) endRun();
-            if (kind == 0 || kind == kPushTarget || kind == kPopTarget || kind == kClear) clip.forget();
-            if (kind == kPushTarget) targets.push_back(targetOf(command.key));
-            if (kind == kPopTarget && !targets.empty()) targets.pop_back();
-            if (kind == kClipStencil) {
-                const RenderTarget* target = targets.empty() ? nullptr : &targets.back();
-                clip.begin(command.key[1], command.key[2] == 1 && target ? viewportOf(*target) : PixelBox{});
-            }
-            if (kind == kClipContent) clip.showContent(command.key[1] == 1);
-            if (kind == kEndClip) clip.end();
-            if (kind == kClipStencil || kind == kClipContent || kind == kEndClip) marking = kind == kClipStencil;
-            continue;
-        }
-        if (targets.empty()) continue;
-        // A stencil mark draws no colour, so later colour never cuts it; it may skip what its own
-        // earlier quads surely marked.
-        if (marking) {
-            cutMark(c);
-            continue;
-        }
-        drawn.push_back({c, clip.holes()});
-        addCovers(c);
-    }
-    endRun();
-    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.quad < b.quad; });
-    return cuts;
+    if (!clips_.empty()) return {};
+    return CutPlan(commands, quads, hidden).cuts();
 }
 
 namespace {

@@ -119,6 +119,7 @@ private:
         std::size_t quad = 0;  // in the frame's quads
         std::vector<PixelBox> scissors;
     };
+    class CutPlan;
     // The quads worth drawing only where no later opaque quad of their run overwrites them, in order.
     std::vector<Cut> coveredCuts(const std::vector<Command>& commands, const std::vector<SpriteQuad>& quads,
                                  const std::vector<std::size_t>& hidden) const;
