@@ -106,6 +106,15 @@ eng::Image* dotsPicture() {
     return kit::makePicture(320, 240, [](int x, int y) { return (x - 10) % 40 < 2 && (y - 10) % 30 < 2 ? kRed : kClear; });
 }
 
+// A frame drawn with cuts fills at least 8192 pixels less than drawn whole, or, uncut, the same.
+void expectCutOrSameFill(bool cut, double filled, double filledWhole) {
+    if (cut) {
+        EXPECT_LT(filled, filledWhole - 8192);
+    } else {
+        EXPECT_EQ(filled, filledWhole);
+    }
+}
+
 // A ground with detail everywhere, so any pixel drawn wrongly over it shows.
 void drawGround(eng::Texture2D* ground) {
     SpriteQuad quad = SpriteQuad::make({0, 0, 320, 240}, AffineTransform::identity(), Color4B{255, 255, 255, 254});
@@ -573,12 +582,7 @@ TEST_F(OcclusionCutTest, WhatALaterOpaquePartOverwritesIsNotDrawnAndTheBytesStay
         const std::vector<std::uint8_t> whole = frame(true, [&] { c.draw(*this); });
         const double filledWhole = Renderer::getInstance().lastFilledPixels();
         EXPECT_TRUE(frame(false, [&] { c.draw(*this); }) == whole);
-        const double filled = Renderer::getInstance().lastFilledPixels();
-        if (c.cuts) {
-            EXPECT_LT(filled, filledWhole - 8192);
-        } else {
-            EXPECT_EQ(filled, filledWhole);
-        }
+        expectCutOrSameFill(c.cuts, Renderer::getInstance().lastFilledPixels(), filledWhole);
     }
 }
 
@@ -899,12 +903,7 @@ TEST_F(WholeMarkTest, AMarkTestedAtZeroOrMoreIsDrawnOnlyRoundItsInkWhereThatLeav
         const std::vector<std::uint8_t> whole = frame(c.faintPicture, c.faintThreshold);
         const double filledWhole = Renderer::getInstance().lastFilledPixels();
         EXPECT_TRUE(frame(c.picture, c.threshold) == whole);
-        const double filled = Renderer::getInstance().lastFilledPixels();
-        if (c.cut) {
-            EXPECT_LT(filled, filledWhole - 8192);
-        } else {
-            EXPECT_EQ(filled, filledWhole);
-        }
+        expectCutOrSameFill(c.cut, Renderer::getInstance().lastFilledPixels(), filledWhole);
     }
 }
 
@@ -1023,12 +1022,7 @@ TEST_F(MarkedContentTest, ContentShownOutsideAMarkIsNotDrawnWhereTheMarkSurelySe
             drawGround(ground.get());
             c.draw(*this, false);
         }) == whole);
-        const double filled = renderer.lastFilledPixels();
-        if (c.cut) {
-            EXPECT_LT(filled, filledWhole - 8192);
-        } else {
-            EXPECT_EQ(filled, filledWhole);
-        }
+        expectCutOrSameFill(c.cut, renderer.lastFilledPixels(), filledWhole);
     }
 }
 
