@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "director/Director.h"
@@ -77,6 +79,39 @@ void BareQuads(benchmark::State& state) {
     }
 }
 BENCHMARK(BareQuads)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A frame filled once over by one picture, by the kind of pixel it fills: the clear alone, an opaque
+// picture and a half-transparent one drawn texel for texel, and the half-transparent one half a
+// pixel off, which samples four texels a pixel. A screen's frame costs about the sum of its pixels'
+// kinds; process CPU, the rasteriser's threads too.
+struct Fill {
+    float offset;
+    int alpha;  // none: the clear alone
+};
+
+void FillKind(benchmark::State& state, Fill fill) {
+    kit::GlHarness gl(kWidth, kHeight);
+    const auto alpha = static_cast<std::uint8_t>(std::max(fill.alpha, 0));
+    eng::RefPtr<eng::Texture2D> texture = eng::Texture2D::create(*kit::makePicture(kWidth, kHeight, [&](int x, int y) {
+        return eng::Color4B{static_cast<std::uint8_t>(x % (alpha + 1)), static_cast<std::uint8_t>(y % (alpha + 1)),
+                            alpha, alpha};
+    }));
+    const eng::SpriteQuad quad = eng::SpriteQuad::make({fill.offset, fill.offset, kWidth, kHeight},
+                                                       eng::AffineTransform::identity(), kit::colors::kWhite);
+    const eng::BlendFunc blend = fill.alpha == 255 ? eng::BlendFunc::opaque() : eng::BlendFunc::premultiplied();
+    for (auto _ : state) {
+        gl.drawFrame([&] {
+            if (fill.alpha >= 0) eng::Renderer::getInstance().drawQuads(&quad, 1, texture.get(), blend);
+        });
+        glFinish();
+    }
+}
+BENCHMARK_CAPTURE(FillKind, clear_only, Fill{0, -1})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(FillKind, opaque, Fill{0, 255})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(FillKind, blended, Fill{0, 128})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(FillKind, blended_half_pixel_off, Fill{0.5f, 128})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 // Reading back 1024 x 768: a canvas and the host's frame, each as the engine does it (a picture,
 // rows upright) and by glReadPixels alone into a buffer kept across reads (the floor).
