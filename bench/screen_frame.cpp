@@ -3,10 +3,12 @@
 // "Time" is the wall time a frame takes, "CPU" the whole process's (the rasteriser's threads too).
 // `x_limit` is that CPU time over the CPU time of a frame that fills the same target once with one
 // opaque picture (the FillLimit line of the same size): 1.0 is the floor. `fill_x` counts the pixels
-// a frame's quads covered, in frames, on average. Each line plays the same kFrames frames from its
-// settled moment with the same random draws, so that a pop-up closing or a timer firing falls on the
-// same frame every run and `fill_x` is the same every run. Run one frame size a process
-// (screen_frame.sh): the software rasteriser's thread count is set by the first frame's size.
+// a frame's quads covered within the scene's viewport, in frames, on average (at 1920 x 1080 the
+// viewport is 1920 x 1440, and its rows past the frame, never filled, are counted: the floor's 1.33).
+// Each line plays the same kFrames frames from its settled moment with the same random draws, so
+// that a pop-up closing or a timer firing falls on the same frame every run and `fill_x` is the same
+// every run. Run one frame size a process (screen_frame.sh): the software rasteriser's thread count
+// is set by the first frame's size.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
