@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 
 #include "render/CellGrid.h"
 
@@ -15,7 +16,7 @@ constexpr int kBlock = 4;
 // One grid line a cell: boxes are measured in cells, as the search runs on them.
 std::vector<int> cellEdges(int cells) {
     std::vector<int> edges(static_cast<std::size_t>(cells) + 1);
-    for (int i = 0; i <= cells; ++i) edges[static_cast<std::size_t>(i)] = i;
+    std::iota(edges.begin(), edges.end(), 0);
     return edges;
 }
 

@@ -60,12 +60,17 @@ bool evenlyColored(const SpriteQuad* quads, std::size_t count) {
     });
 }
 
-// The sprite and plain colour programs, looked up once a pass: each draws the quad's own picture
-// in its colour.
+// The engine's programs, looked up once a pass. The sprite and plain colour programs each draw
+// the quad's own picture in its colour; the sprite and alpha-test programs sample their picture
+// where the quad puts it and nowhere else.
 struct OwnPrograms {
     const ShaderProgram* sprite = ProgramCache::getInstance().getProgram(ProgramCache::kSpriteProgram);
     const ShaderProgram* color = ProgramCache::getInstance().getProgram(ProgramCache::kColorProgram);
+    const ShaderProgram* alphaTest = ProgramCache::getInstance().getProgram(ProgramCache::kAlphaTestProgram);
     bool drew(const RefPtr<ShaderProgram>& program) const { return program.get() == sprite || program.get() == color; }
+    bool samplesWhereDrawn(const RefPtr<ShaderProgram>& program) const {
+        return program.get() == sprite || program.get() == alphaTest;
+    }
 };
 
 // Whether a fully transparent source leaves the target as it was under these factors.
@@ -798,13 +803,8 @@ void Renderer::drawThrough(const Command& command, const SpriteQuad* quads, std:
     glDisable(GL_SCISSOR_TEST);
 }
 
-// The engine's programs sample their picture where the quad puts it and nowhere else.
 bool Renderer::takesTexelsWhole(const Command& command, const SpriteQuad* quads, std::size_t count) const {
-    ProgramCache& programs = ProgramCache::getInstance();
-    const ShaderProgram* program = command.program.get();
-    if (targets_.empty() || (program != programs.getProgram(ProgramCache::kSpriteProgram) &&
-                             program != programs.getProgram(ProgramCache::kAlphaTestProgram)))
-        return false;
+    if (targets_.empty() || !OwnPrograms().samplesWhereDrawn(command.program)) return false;
     const int width = command.texture->getPixelsWide(), height = command.texture->getPixelsHigh();
     return std::all_of(quads, quads + count,
                        [&](const SpriteQuad& quad) { return texelsOnPixels(quad, width, height, targets_.back()); });

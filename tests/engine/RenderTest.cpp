@@ -296,7 +296,7 @@ TEST_F(RendererTest, APictureTakenTexelForTexelIsSampledNearestAndOnlyThen) {
         apart(at({0, 10, 16, 4}));  // twice as wide
         apart(at({20, 0, 8, 4}));
         apart(at({20, 10, 8, 4}, 0.5f / 8));  // half a texel off
-        apart(at({52, 40, 8, 4}));
+        apart(at({52, 40, 8, 4}));  // leaves the stripes nearest for the draw after
         apart(at({40, 0, 8, 4}, 0.5f / 8), state);  // the picture as the program's own sampler
     });
     for (int x = 0; x < 8; ++x) {
